@@ -1,0 +1,146 @@
+#include "tools/pack/levels/scramble.h"
+
+#include <algorithm>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+namespace brightmere::pack {
+namespace {
+
+using Cells = std::vector<int>;
+
+/// The cells of the same key among the eight around `cell`: jewels join across corners too.
+Cells LikeNeighbours(const KeyGrid& grid, int cell) {
+    const int column = cell % grid.width;
+    const int row = cell / grid.width;
+    Cells neighbours;
+    for (int y = std::max(row - 1, 0); y <= std::min(row + 1, grid.Height() - 1); ++y) {
+        for (int x = std::max(column - 1, 0); x <= std::min(column + 1, grid.width - 1); ++x) {
+            const int other = y * grid.width + x;
+            if (other != cell && grid.keys[other] == grid.keys[cell]) neighbours.push_back(other);
+        }
+    }
+    return neighbours;
+}
+
+/// The region of one key around `root`, ordered so that any first part of it is connected and compact.
+Cells GrowRegion(const KeyGrid& grid, int root) {
+    const auto nearness = [&](int cell) {
+        const int dx = cell % grid.width - root % grid.width;
+        const int dy = cell / grid.width - root / grid.width;
+        return std::pair(dx * dx + dy * dy, cell);
+    };
+    std::vector<bool> reached(grid.keys.size());
+    reached[root] = true;
+    Cells region;
+    for (Cells frontier{root}; !frontier.empty();) {
+        const auto nearest = std::ranges::min_element(frontier, {}, nearness);
+        region.push_back(*nearest);
+        frontier.erase(nearest);
+        for (const int cell : LikeNeighbours(grid, region.back())) {
+            if (!reached[cell]) frontier.push_back(cell);
+            reached[cell] = true;
+        }
+    }
+    return region;
+}
+
+class Dealer {
+public:
+    Dealer(const KeyGrid& picture, const ScrambleSettings& settings)
+        : settings_(settings), random_(settings.seed), openSeats_(picture), layout_(picture) {}
+
+    KeyGrid Deal() {
+        KeepDetails();
+        jewelsLeft_ = openSeats_.Counts();
+        while (DealPatch()) {
+        }
+        return layout_;
+    }
+
+private:
+    /// The standard fixes the generator's output but not that of its distributions.
+    int RandomBelow(int limit) { return static_cast<int>(random_() % static_cast<std::uint32_t>(limit)); }
+
+    void KeepDetails() {
+        KeyGrid unvisited = openSeats_;
+        for (int root = 0; root < unvisited.Size(); ++root) {
+            if (unvisited.keys[root] == NoCell) continue;
+            const Cells region = GrowRegion(unvisited, root);
+            for (const int cell : region) {
+                unvisited.keys[cell] = NoCell;
+                if (std::ssize(region) <= settings_.keptDetailCells) openSeats_.keys[cell] = NoCell;
+            }
+        }
+    }
+
+    /// False once nothing more can be misplaced; the seats still open then keep their own jewels.
+    bool DealPatch() {
+        const KeyCounts seatsLeft = openSeats_.Counts();
+        if (seatsLeft.empty()) return false;
+        // The commonest colour is the one in danger of being left with only its own jewels.
+        const char seat = std::ranges::max_element(seatsLeft, {}, [&](const auto& entry) {
+                              return entry.second + jewelsLeft_[entry.first];
+                          })->first;
+        Cells patch = CutPatch(seat);
+        const std::optional<char> jewel = DrawJewel(seat, static_cast<int>(patch.size()));
+        if (!jewel) return false;
+
+        if (std::ssize(patch) > jewelsLeft_[*jewel]) patch.resize(jewelsLeft_[*jewel]);
+        for (const int cell : patch) {
+            layout_.keys[cell] = *jewel;
+            openSeats_.keys[cell] = NoCell;
+            --jewelsLeft_[*jewel];
+        }
+        return true;
+    }
+
+    /// Cuts from a corner, and takes a small remainder along, so that no slivers are left behind.
+    Cells CutPatch(char seat) {
+        Cells patch = GrowRegion(openSeats_, DrawCorner(seat));
+        if (std::ssize(patch) > settings_.patchCells * 3 / 2) patch.resize(settings_.patchCells);
+        return patch;
+    }
+
+    int DrawCorner(char seat) {
+        std::map<std::size_t, Cells> byNeighbourCount;
+        for (int cell = 0; cell < openSeats_.Size(); ++cell) {
+            if (openSeats_.keys[cell] != seat) continue;
+            byNeighbourCount[LikeNeighbours(openSeats_, cell).size()].push_back(cell);
+        }
+        const Cells& corners = byNeighbourCount.begin()->second;
+        return corners[RandomBelow(static_cast<int>(corners.size()))];
+    }
+
+    /// A colour other than `seat`, the likelier the more of it is left. Those that can fill the whole
+    /// patch come first; failing them, those that fill most of it.
+    std::optional<char> DrawJewel(char seat, int patchSize) {
+        int fill = 0;
+        for (const auto& [key, left] : jewelsLeft_) {
+            if (key != seat) fill = std::max(fill, std::min(left, patchSize));
+        }
+        std::string bag;
+        for (const auto& [key, left] : jewelsLeft_) {
+            if (key != seat && left >= fill) bag.append(left, key);
+        }
+        if (bag.empty()) return std::nullopt;
+        return bag[RandomBelow(static_cast<int>(bag.size()))];
+    }
+
+    ScrambleSettings settings_;
+    std::mt19937 random_;
+    /// The picture, less the cells that have their jewel.
+    KeyGrid openSeats_;
+    KeyGrid layout_;
+    KeyCounts jewelsLeft_;
+};
+
+}  // namespace
+
+KeyGrid Scramble(const KeyGrid& picture, const ScrambleSettings& settings) {
+    return Dealer(picture, settings).Deal();
+}
+
+}  // namespace brightmere::pack
