@@ -1,0 +1,41 @@
+// The player's key-value preferences: ints, floats and texts that outlive the run.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/signal.h"
+
+namespace brightmere {
+
+/// Changes stay in memory until `Save`, a pause or the exit. A key that holds another kind of value reads
+/// as the default. Main thread only.
+class Preferences {
+public:
+    static bool HasKey(std::string_view key);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static float GetFloat(std::string_view key, float defaultValue = 0);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = {});
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string value);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes every change durably, or none. After a failure, which is logged and raises `SaveFailed`, the
+    /// changes wait for the next save.
+    static void Save();
+    static Signal<>& SaveFailed();
+
+    /// While one exists saves are held back, so that what is changed meanwhile reaches the disk together.
+    class Transaction {
+    public:
+        Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+        /// Saves.
+        ~Transaction();
+    };
+};
+
+}  // namespace brightmere
