@@ -1,7 +1,7 @@
 #include "tools/pack/levels/scramble.h"
 
 #include <algorithm>
-#include <optional>
+#include <map>
 #include <random>
 #include <utility>
 #include <vector>
@@ -55,7 +55,8 @@ public:
     KeyGrid Deal() {
         KeepDetails();
         jewelsLeft_ = openSeats_.Counts();
-        while (DealPatch()) {
+        for (KeyCounts seats = jewelsLeft_; !seats.empty(); seats = openSeats_.Counts()) {
+            DealPatch(MostCrowded(seats));
         }
         return layout_;
     }
@@ -76,25 +77,21 @@ private:
         }
     }
 
-    /// False once nothing more can be misplaced; the seats still open then keep their own jewels.
-    bool DealPatch() {
-        const KeyCounts seatsLeft = openSeats_.Counts();
-        if (seatsLeft.empty()) return false;
-        // The commonest colour is the one in danger of being left with only its own jewels.
-        const char seat = std::ranges::max_element(seatsLeft, {}, [&](const auto& entry) {
-                              return entry.second + jewelsLeft_[entry.first];
-                          })->first;
-        Cells patch = CutPatch(seat);
-        const std::optional<char> jewel = DrawJewel(seat, static_cast<int>(patch.size()));
-        if (!jewel) return false;
+    /// The colour most in danger of being left with nothing but its own jewels for its seats.
+    char MostCrowded(const KeyCounts& seatsLeft) const {
+        const auto crowd = [&](const auto& seats) { return seats.second + jewelsLeft_.at(seats.first); };
+        return std::ranges::max_element(seatsLeft, {}, crowd)->first;
+    }
 
-        if (std::ssize(patch) > jewelsLeft_[*jewel]) patch.resize(jewelsLeft_[*jewel]);
+    void DealPatch(char seat) {
+        Cells patch = CutPatch(seat);
+        const char jewel = DrawJewel(seat, static_cast<int>(patch.size()));
+        if (std::ssize(patch) > jewelsLeft_[jewel]) patch.resize(jewelsLeft_[jewel]);
         for (const int cell : patch) {
-            layout_.keys[cell] = *jewel;
+            layout_.keys[cell] = jewel;
             openSeats_.keys[cell] = NoCell;
-            --jewelsLeft_[*jewel];
+            --jewelsLeft_[jewel];
         }
-        return true;
     }
 
     /// Cuts from a corner, and takes a small remainder along, so that no slivers are left behind.
@@ -114,9 +111,9 @@ private:
         return corners[RandomBelow(static_cast<int>(corners.size()))];
     }
 
-    /// A colour other than `seat`, the likelier the more of it is left. Those that can fill the whole
-    /// patch come first; failing them, those that fill most of it.
-    std::optional<char> DrawJewel(char seat, int patchSize) {
+    /// One of the other colours that can fill most of the patch, the likelier the more of it is left;
+    /// the seat's own colour when there is no other.
+    char DrawJewel(char seat, int patchSize) {
         int fill = 0;
         for (const auto& [key, left] : jewelsLeft_) {
             if (key != seat) fill = std::max(fill, std::min(left, patchSize));
@@ -125,7 +122,7 @@ private:
         for (const auto& [key, left] : jewelsLeft_) {
             if (key != seat && left >= fill) bag.append(left, key);
         }
-        if (bag.empty()) return std::nullopt;
+        if (bag.empty()) return seat;
         return bag[RandomBelow(static_cast<int>(bag.size()))];
     }
 
