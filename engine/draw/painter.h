@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/base/geometry.h"
+#include "engine/text/glyph.h"
 
 namespace brightmere {
 
@@ -31,6 +32,8 @@ public:
     virtual void DrawSprite(const Sprite* sprite, const Rect& rect, Color color, Blend blend) = 0;
     /// Any part of a sprite. `spriteSize` is how large all of it would be at this quad's stretch.
     virtual void DrawQuad(const Sprite* sprite, Vec2 spriteSize, const Quad& quad, Blend blend) = 0;
+    /// A glyph that starts at `pen` on the baseline, grown all round by `outline` times the font size.
+    virtual void DrawGlyph(Glyph glyph, Vec2 pen, float fontSize, float outline, Color color) = 0;
     /// Says that the next frame will look different although nothing in the scene changes.
     virtual void KeepAnimating() = 0;
 };

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/geometry.h"
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace brightmere {
 
@@ -25,6 +25,18 @@ public:
     void BindFields(Fields& fields) override;
     void OnEnable() override;
     void OnDisable() override;
+
+protected:
+    /// Has the picture drawn again.
+    void MarkLookChanged() const { GetObject().MarkPictureChanged(); }
+    /// Sets a member that shows in the picture; false when it had that value already.
+    template <class T>
+    bool ChangeLook(T& member, T value) {
+        if (member == value) return false;
+        member = std::move(value);
+        MarkLookChanged();
+        return true;
+    }
 
 private:
     Color color_;

@@ -1,24 +1,13 @@
 // A label: UTF-8 text laid out in its object's rectangle. It knows the tags <color=#RRGGBB> and <link=id>.
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 
+#include "engine/text/text_layout.h"
 #include "engine/ui/graphic.h"
 
 namespace brightmere {
-
-enum class TextAlign { Left, Center, Right };
-enum class TextVerticalAlign { Top, Middle, Bottom };
-
-constexpr std::array<std::string_view, 3> EnumNames(TextAlign) {
-    return {"Left", "Center", "Right"};
-}
-constexpr std::array<std::string_view, 3> EnumNames(TextVerticalAlign) {
-    return {"Top", "Middle", "Bottom"};
-}
 
 class Text final : public Graphic {
 public:
@@ -43,6 +32,8 @@ public:
     void OnCreate() override;
 
 private:
+    const TextLayout& CurrentLayout() const;
+
     std::string text_;
     /// When a layout sets it, the text starts as this term's translation.
     std::string term_;
@@ -59,6 +50,7 @@ private:
     Color outlineColor_{0, 0, 0, 1};
     /// A copy in the outline's colour, this fraction of the font size lower.
     float shadowDrop_ = 0;
+    mutable std::optional<TextLayout> layout_;
 };
 
 }  // namespace brightmere

@@ -1,8 +1,11 @@
 // A ribbon that marks where its object has just been.
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
+#include "engine/draw/painter.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/graphic.h"
 
@@ -18,12 +21,16 @@ public:
     void Paint(Painter& painter) const override;
     void BindFields(Fields& fields) override;
     void OnLateUpdate() override;
+    void OnDisable() override;
 
 private:
     struct Point {
         Vec2 world;
         double gameTime = 0;
     };
+
+    /// The two edges of the ribbon at one of its points.
+    std::array<Vertex, 2> Rib(size_t index, const Affine& toLocal) const;
 
     SpriteRef sprite_;
     /// How long a point lasts, in scaled time.
@@ -33,6 +40,7 @@ private:
     bool additive_ = false;
     bool emitting_ = true;
     std::vector<Point> points_;
+    std::optional<Point> lastSeen_;
 };
 
 }  // namespace brightmere
