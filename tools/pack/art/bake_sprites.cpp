@@ -4,6 +4,7 @@
 #include <functional>
 #include <future>
 #include <thread>
+#include <tuple>
 
 #include <fmt/format.h>
 
@@ -31,7 +32,8 @@ std::vector<Drawing> GatherDrawings(const fs::path& gameRes) {
         if (!IsBelow(file, templateDir)) drawings.push_back({file.stem().string(), file, ReadFile(file)});
     }
 
-    std::ranges::stable_sort(drawings, {}, &Drawing::name);
+    std::ranges::sort(drawings, {},
+                      [](const Drawing& drawing) { return std::tie(drawing.name, drawing.file); });
     if (const auto twin = std::ranges::adjacent_find(drawings, {}, &Drawing::name); twin != drawings.end()) {
         throw PackError(fmt::format("{}: the name \"{}\" is taken by {}", twin[1].file.string(), twin->name,
                                     twin->file.string()));
