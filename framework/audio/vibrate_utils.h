@@ -1,31 +1,16 @@
-// Haptic feedback, as far as the player's switch allows and the device has a motor.
+// Haptic feedback, as far as the player's switch allows.
 #pragma once
 
-#include <memory>
 #include <vector>
 
+#include "engine/audio/haptics.h"
+
 namespace brightmere {
-
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
-
-class HapticDevice {
-public:
-    virtual ~HapticDevice() = default;
-
-    virtual void Prepare() {}
-    virtual void Play(HapticType type) = 0;
-    /// False when the device cannot time a series of pulses by itself.
-    virtual bool PlaySequence(int /*count*/, float /*initialDelaySeconds*/, float /*intervalSeconds*/) {
-        return false;
-    }
-};
 
 class VibrateUtils {
 public:
     static constexpr float MoveHapticIntervalSeconds = 0.05f;
 
-    /// There is none unless it is set, as on a desktop.
-    static void SetDevice(std::shared_ptr<HapticDevice> device);
     static void OnInit();
 
     /// `level` numbers the haptic types, and is clamped.

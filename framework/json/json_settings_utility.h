@@ -26,11 +26,11 @@ public:
         return text;
     }
 
+    /// A default `T` after a fault; ask for an optional or a shared pointer to tell the difference.
     template <class T>
-    static std::optional<T> Deserialize(std::string_view json) {
+    static T Deserialize(std::string_view json) {
         T value{};
-        if (!Fill(json, value, JsonSetting())) return std::nullopt;
-        return value;
+        return Fill(json, value, JsonSetting()) ? value : T{};
     }
 
     /// After a fault the target keeps what had been read until then.

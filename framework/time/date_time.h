@@ -22,7 +22,7 @@ DateTime LocalDateTimeNow();
 DateTime UtcDateTimeNow();
 
 constexpr std::chrono::year_month_day DateOf(DateTime time) {
-    return std::chrono::floor<std::chrono::days>(time);
+    return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(time));
 }
 
 /// "2026-03-02 10:00:00"
