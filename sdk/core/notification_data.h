@@ -1,0 +1,24 @@
+// A local notification that was scheduled or received.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace brightmere::sdk {
+
+struct NotificationData {
+    /// The platform's id; not kept from run to run.
+    std::optional<int> id;
+    std::string title;
+    std::string message;
+    /// Of a scheduled one, its first delivery in Unix milliseconds; of a received one, the local clock's
+    /// ticks at its arrival.
+    int64_t scheduledTime = 0;
+    std::optional<std::string> customData;
+    bool isRecurring = false;
+    /// In seconds.
+    int recurringInterval = 0;
+};
+
+}  // namespace brightmere::sdk
