@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,17 +12,24 @@ namespace {
 
 using Cells = std::vector<int>;
 
-/// The cells of the same key among the eight around `cell`: jewels join across corners too.
-Cells LikeNeighbours(const KeyGrid& grid, int cell) {
+constexpr int StraddlingFitPercent = 40;
+
+/// All eight, since jewels join across corners too.
+Cells Neighbours(const KeyGrid& grid, int cell) {
     const int column = cell % grid.width;
     const int row = cell / grid.width;
     Cells neighbours;
     for (int y = std::max(row - 1, 0); y <= std::min(row + 1, grid.Height() - 1); ++y) {
         for (int x = std::max(column - 1, 0); x <= std::min(column + 1, grid.width - 1); ++x) {
-            const int other = y * grid.width + x;
-            if (other != cell && grid.keys[other] == grid.keys[cell]) neighbours.push_back(other);
+            if (x != column || y != row) neighbours.push_back(y * grid.width + x);
         }
     }
+    return neighbours;
+}
+
+Cells LikeNeighbours(const KeyGrid& grid, int cell) {
+    Cells neighbours = Neighbours(grid, cell);
+    std::erase_if(neighbours, [&](int other) { return grid.keys[other] != grid.keys[cell]; });
     return neighbours;
 }
 
@@ -50,7 +58,11 @@ Cells GrowRegion(const KeyGrid& grid, int root) {
 class Dealer {
 public:
     Dealer(const KeyGrid& picture, const ScrambleSettings& settings)
-        : settings_(settings), random_(settings.seed), openSeats_(picture), layout_(picture) {}
+        : picture_(picture),
+          settings_(settings),
+          random_(settings.seed),
+          openSeats_(picture),
+          layout_(picture) {}
 
     KeyGrid Deal() {
         KeepDetails();
@@ -85,7 +97,7 @@ private:
 
     void DealPatch(char seat) {
         Cells patch = CutPatch(seat);
-        const char jewel = DrawJewel(seat, static_cast<int>(patch.size()));
+        const char jewel = DrawJewel(seat, patch);
         if (std::ssize(patch) > jewelsLeft_[jewel]) patch.resize(jewelsLeft_[jewel]);
         for (const int cell : patch) {
             layout_.keys[cell] = jewel;
@@ -111,21 +123,35 @@ private:
         return corners[RandomBelow(static_cast<int>(corners.size()))];
     }
 
-    /// One of the other colours that can fill most of the patch, the likelier the more of it is left;
-    /// the seat's own colour when there is no other.
-    char DrawJewel(char seat, int patchSize) {
-        int fill = 0;
-        for (const auto& [key, left] : jewelsLeft_) {
-            if (key != seat) fill = std::max(fill, std::min(left, patchSize));
+    /// The colours of the loose jewels that touch the patch from seats of another colour.
+    std::set<char> JewelsAcrossBorder(char seat, const Cells& patch) const {
+        std::set<char> jewels;
+        for (const int cell : patch) {
+            for (const int other : Neighbours(picture_, cell)) {
+                const char otherSeat = picture_.keys[other];
+                if (otherSeat != seat && layout_.keys[other] != otherSeat) jewels.insert(layout_.keys[other]);
+            }
         }
-        std::string bag;
+        return jewels;
+    }
+
+    /// One of the other colours that suit the patch best, the likelier the more of it is left; the
+    /// seat's own colour when there is no other.
+    char DrawJewel(char seat, const Cells& patch) {
+        // A group that straddles two seat colours leaves two small gaps where one large one is wanted.
+        const std::set<char> straddling = JewelsAcrossBorder(seat, patch);
+        std::map<int, std::string, std::greater<>> bagsByFit;
         for (const auto& [key, left] : jewelsLeft_) {
-            if (key != seat && left >= fill) bag.append(left, key);
+            if (key == seat || left == 0) continue;
+            const int filled = std::min(left, static_cast<int>(patch.size()));
+            bagsByFit[filled * (straddling.contains(key) ? StraddlingFitPercent : 100)].append(left, key);
         }
-        if (bag.empty()) return seat;
+        if (bagsByFit.empty()) return seat;
+        const std::string& bag = bagsByFit.begin()->second;
         return bag[RandomBelow(static_cast<int>(bag.size()))];
     }
 
+    const KeyGrid& picture_;
     ScrambleSettings settings_;
     std::mt19937 random_;
     /// The picture, less the cells that have their jewel.
