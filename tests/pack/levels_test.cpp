@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/pack/scratch_game_res.h"
-#include "tools/pack/files.h"
 #include "tools/pack/levels/scramble.h"
 #include "tools/pack/stages.h"
 
@@ -22,10 +21,11 @@ using ::testing::ThrowsMessage;
 
 const fs::path GameRes = fs::path(BRIGHTMERE_SOURCE_DIR) / "GameRes";
 
-/// Builds a GameRes folder that holds the real palette and these sources, by path below Levels/.
+/// Builds a GameRes folder that holds a palette of two colours and these sources, by path below Levels/.
 std::vector<BuiltAsset> Build(const std::map<std::string, std::string>& sources) {
     const testing::ScratchGameRes scratch;
-    scratch.Write("palette.json", ReadFile(GameRes / "palette.json"));
+    scratch.Write("palette.json", R"([{"id": 5, "key": "R", "hex": "#E8333F"},
+                                      {"id": 12, "key": "B", "hex": "#2C7BF0"}])");
     for (const auto& [name, text] : sources) scratch.Write("Levels/" + name, text);
     return BuildLevels(scratch.Path());
 }
