@@ -14,6 +14,8 @@ struct PointerEvent {
     Vec2 position;
     /// Since this pointer's previous event.
     Vec2 delta;
+    /// On a release: the pointer was not lifted but taken away, as by a pause, so it is no tap.
+    bool cancelled = false;
 };
 
 /// A press goes to the topmost graphic that is a hit target, and from there up to the nearest object with

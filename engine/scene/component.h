@@ -58,6 +58,7 @@ public:
     virtual void OnDestroy() {}
 
 private:
+    friend class LayoutBuilder;
     friend class Scene;
     friend class SceneObject;
 

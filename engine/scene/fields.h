@@ -64,6 +64,7 @@ public:
     FieldValue For(SceneObject& object, std::string where) const {
         return {*json_, std::move(where), object, *assets_};
     }
+    SceneObject& OwnObject() const { return *object_; }
     const std::string& Where() const { return where_; }
     const nlohmann::ordered_json& Json() const { return *json_; }
 

@@ -181,16 +181,16 @@ private:
     /// A child that stays asleep, so that it can be furnished before any hook sees it.
     SceneObject& AddDormantChild(std::string name);
     Component& Attach(const ComponentType& type);
+    SceneObject& CopyTree(SceneObject& parent, std::vector<std::pair<Object*, Object*>>& copies) const;
     void RefreshActive();
-    void SpreadActiveFlag();
-    void NotifyComponents();
+    void SpreadActiveFlag(std::vector<Component*>& affected);
     void MoveTo(std::list<SceneObject>::iterator position);
 
     template <class Value>
     void Place(Value Placement::* member, Value value);
     void MarkTransformDirty();
     void RefreshTransform() const;
-    Vec2 ParentSize() const;
+    float WorldAngle() const;
     Vec2 AnchorPoint() const;
 
     std::string name_;

@@ -1,0 +1,102 @@
+#include "engine/platform/preference_file.h"
+
+#include <sqlite3.h>
+
+#include "engine/base/scope_exit.h"
+
+namespace brightmere {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+/// Null when the statement cannot be prepared; the database then holds the reason.
+Statement Prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, &sqlite3_finalize};
+}
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
+}
+
+PreferenceValue ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
+        default: return TextAt(row, column);
+    }
+}
+
+void Bind(sqlite3_stmt* statement, int index, int value) {
+    sqlite3_bind_int(statement, index, value);
+}
+
+void Bind(sqlite3_stmt* statement, int index, float value) {
+    sqlite3_bind_double(statement, index, value);
+}
+
+void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
+    sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
+    : database_(nullptr, &sqlite3_close) {
+    // A reader takes no locks, which it could not get on a file that it may not write.
+    const bool writes = access == Access::ReadWrite;
+    sqlite3* opened = nullptr;
+    const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, writes ? nullptr : "unix-none");
+    database_.reset(opened);
+    Check(result);
+    // Keeps the log's index in memory instead of in a shared file; the directory's lock admits no others.
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+    if (!writes) return;
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+}
+
+PreferenceMap PreferenceFile::ReadAll() {
+    const Statement select = Prepare(database_.get(), "SELECT key, value FROM preferences");
+    if (!select) Check(sqlite3_errcode(database_.get()));
+    PreferenceMap values;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(select.get())) == SQLITE_ROW)
+        values[TextAt(select.get(), 0)] = ValueAt(select.get(), 1);
+    Check(result);
+    return values;
+}
+
+void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
+    Execute("BEGIN IMMEDIATE");
+    const ScopeExit rollBackUnlessCommitted([this] {
+        if (!sqlite3_get_autocommit(database_.get()))
+            sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    });
+    for (const std::string& key : changed) {
+        const auto found = values.find(key);
+        const bool exists = found != values.end();
+        const Statement change = Prepare(database_.get(), exists ? "REPLACE INTO preferences VALUES (?1, ?2)"
+                                                                 : "DELETE FROM preferences WHERE key = ?1");
+        if (!change) Check(sqlite3_errcode(database_.get()));
+        Bind(change.get(), 1, key);
+        if (exists) std::visit([&](const auto& value) { Bind(change.get(), 2, value); }, found->second);
+        Check(sqlite3_step(change.get()));
+    }
+    Execute("COMMIT");
+}
+
+void PreferenceFile::Execute(const char* sql) {
+    Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void PreferenceFile::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    throw PreferenceFileError(sqlite3_errmsg(database_.get()),
+                              result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR);
+}
+
+}  // namespace brightmere

@@ -1,0 +1,50 @@
+// The SQLite database that holds the preferences between runs.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace brightmere {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
+using PreferenceKeys = std::set<std::string, std::less<>>;
+
+class PreferenceFileError : public std::runtime_error {
+public:
+    PreferenceFileError(const std::string& message, bool damaged)
+        : std::runtime_error(message), damaged_(damaged) {}
+
+    /// The content is at fault, not the disk.
+    bool IsDamaged() const { return damaged_; }
+
+private:
+    bool damaged_;
+};
+
+/// Every operation throws a `PreferenceFileError` when it fails.
+class PreferenceFile {
+public:
+    enum class Access { ReadWrite, ReadOnly };
+
+    PreferenceFile(const std::filesystem::path& path, Access access);
+
+    PreferenceMap ReadAll();
+    /// In one durable transaction. A changed key that `values` lacks is deleted.
+    void Write(const PreferenceMap& values, const PreferenceKeys& changed);
+
+private:
+    void Execute(const char* sql);
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+};
+
+}  // namespace brightmere

@@ -1,0 +1,100 @@
+#include "engine/platform/preference_store.h"
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/base/log.h"
+#include "engine/base/scope_exit.h"
+
+namespace brightmere {
+
+namespace fs = std::filesystem;
+
+DirectoryLock::DirectoryLock(const fs::path& directory) {
+    std::error_code ignored;
+    fs::create_directories(directory, ignored);
+    descriptor_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
+    close(descriptor_);
+    throw std::runtime_error(fmt::format("another copy of the game is already using {}", directory.string()));
+}
+
+DirectoryLock::~DirectoryLock() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
+PreferenceStore::PreferenceStore(const fs::path& dataDir)
+    : lock_(dataDir), path_(dataDir / "preferences.db") {
+    try {
+        Load();
+    } catch (const PreferenceFileError& error) {
+        file_.reset();
+        if (error.IsDamaged()) {
+            SetAside(error.what());
+        } else {
+            Console::LogError(fmt::format("{} cannot be read: {}", path_.string(), error.what()));
+        }
+    }
+}
+
+void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
+    const auto found = values_.find(key);
+    if (found != values_.end() && found->second == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changed_.emplace(key);
+}
+
+void PreferenceStore::Delete(std::string_view key) {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return;
+    changed_.emplace(key);
+    values_.erase(found);
+}
+
+void PreferenceStore::Flush() {
+    if (holds_ > 0 || changed_.empty()) return;
+    try {
+        if (!file_) file_.emplace(path_, PreferenceFile::Access::ReadWrite);
+        file_->Write(values_, changed_);
+        changed_.clear();
+    } catch (const PreferenceFileError& error) {
+        // Opened anew next time, since a file that was opened read-only stays so.
+        file_.reset();
+        Console::LogError(fmt::format("Progress cannot be saved to {}: {}", path_.string(), error.what()));
+        // A subscriber that saves must not come straight back here.
+        Hold();
+        const ScopeExit release([this] { Release(); });
+        flushFailed.Raise();
+    }
+}
+
+void PreferenceStore::Load() {
+    std::error_code ignored;
+    if (!fs::exists(path_, ignored)) return;
+    try {
+        values_ = file_.emplace(path_, PreferenceFile::Access::ReadWrite).ReadAll();
+    } catch (const PreferenceFileError& error) {
+        if (error.IsDamaged()) throw;
+        file_.reset();
+        values_ = PreferenceFile(path_, PreferenceFile::Access::ReadOnly).ReadAll();
+    }
+}
+
+void PreferenceStore::SetAside(const std::string& reason) {
+    std::error_code error;
+    std::string aside = path_.string() + ".damaged";
+    for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path_.string(), n);
+
+    std::error_code withoutLog;
+    fs::rename(path_.string() + "-wal", aside + "-wal", withoutLog);
+    fs::rename(path_, aside, error);
+    Console::LogError(
+        fmt::format("{} is damaged ({}); {}", path_.string(), reason,
+                    error ? "it cannot be set aside: " + error.message() : "it is set aside as " + aside));
+}
+
+}  // namespace brightmere

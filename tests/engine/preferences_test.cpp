@@ -1,0 +1,96 @@
+#include "engine/platform/preferences.h"
+
+#include <csignal>
+#include <fstream>
+
+#include <sys/resource.h>
+
+#include "engine/platform/preference_store.h"
+#include "tests/support/engine_test.h"
+
+namespace brightmere::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PreferencesTest : public EngineTest {
+protected:
+    /// What the next start would find if the process died now.
+    PreferenceMap OnDisk() const {
+        const TempDir copy;
+        fs::copy(dataDir.Path(), copy.Path());
+        return PreferenceStore(copy.Path()).Values();
+    }
+};
+
+TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
+    const std::string odd("'; DROP TABLE preferences; \0 é", 31);
+    Preferences::SetInt("level", -7);
+    Preferences::SetFloat("whole", 2);
+    Preferences::SetString(odd, odd);
+    Preferences::SetString("digits", "12");
+    Preferences::SetInt("gone", 1);
+    Preferences::Save();
+    Preferences::DeleteKey("gone");
+    RestartEngine();
+
+    EXPECT_EQ(engine->Store().Values(),
+              (PreferenceMap{{"level", -7}, {"whole", 2.0f}, {odd, odd}, {"digits", "12"}}));
+    EXPECT_EQ(Preferences::GetInt("digits", 5), 5);
+}
+
+TEST_F(PreferencesTest, ChangesReachTheDiskOnAPauseAndTogetherInATransaction) {
+    {
+        const Preferences::Transaction together;
+        Preferences::SetInt("claimed", 1);
+        Preferences::Save();
+        EXPECT_THAT(OnDisk(), IsEmpty());
+        Preferences::SetInt("boosters", 2);
+    }
+    Preferences::SetInt("music", 0);
+    EXPECT_THAT(OnDisk(), SizeIs(2));
+    engine->SetInBackground(true);
+    EXPECT_THAT(OnDisk(), SizeIs(3));
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {
+    Preferences::SetInt("level", 3);
+    Preferences::Save();
+    int failures = 0;
+    Preferences::SaveFailed().Subscribe([&] { ++failures; });
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{0, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Preferences::SetInt("level", 4);
+    Preferences::Save();
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_EQ(failures, 1);
+    EXPECT_EQ(Preferences::GetInt("level"), 4);
+    EXPECT_EQ(OnDisk(), (PreferenceMap{{"level", 3}}));
+    Preferences::Save();
+    EXPECT_EQ(OnDisk(), (PreferenceMap{{"level", 4}}));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+    engine.reset();
+    std::ofstream(dataDir.Path() / "preferences.db") << std::string(500, 'x');
+    RestartEngine();
+    Preferences::SetInt("level", 2);
+    Preferences::Save();
+
+    EXPECT_EQ(CountLogged("is set aside"), 1);
+    EXPECT_EQ(fs::file_size(dataDir.Path() / "preferences.db.damaged"), 500);
+    EXPECT_THAT(OnDisk(), SizeIs(1));
+}
+
+TEST_F(PreferencesTest, ASecondCopyIsKeptOut) {
+    EXPECT_THAT([&] { PreferenceStore second(dataDir.Path()); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("another copy")));
+}
+
+}  // namespace
+}  // namespace brightmere::testing
