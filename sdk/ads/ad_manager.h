@@ -1,0 +1,49 @@
+// The front door of advertising. A show request answers at once whether an ad is coming; only then is its
+// callback run, once, when the ad has closed or has failed to appear.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "sdk/ads/ad_sdk_config.h"
+#include "sdk/core/types.h"
+
+namespace brightmere::sdk {
+
+class AdManager {
+public:
+    /// Only the first call does anything. The record stays shared with the caller.
+    static void Initialize(std::shared_ptr<AdSdkConfig> adConfig);
+    /// `Initialize` has been called.
+    static bool IsInited();
+    /// ... and the mediation has finished starting.
+    static bool IsInitialized();
+
+    /// The ad appears after `delay` seconds.
+    static bool ShowInterstitial(const std::string& placement, const Dictionary& customData,
+                                 Action onDismissHandler, float delay);
+    static bool ShowAppOpenInterstitial(const std::string& placement, const Dictionary& customData,
+                                        Action onDismissHandler, float delay);
+    /// Whether the player's campaign is still spared interstitials. A true answer uses up one of them.
+    static bool ShouldBlockAd();
+
+    static bool IsRewardAdReady();
+    /// One handler is kept: a second request replaces the first one's.
+    static bool ShowRewardedAd(const std::string& placement, const RewardList& rewardList,
+                               const Dictionary& customData, RewardCallback rewardHandler);
+    static void VideoCallback(bool isSuccess);
+    static void ClearRewardHandler();
+
+    static bool ShowAppOpenAd(const std::string& placement, const Dictionary& customData,
+                              Action onDismissHandler);
+    /// A full-screen ad is on screen, or has been asked to appear.
+    static bool IsAdShown();
+
+    /// The wish is remembered for a banner that does not exist yet.
+    static void ShowBanner();
+    static void HideBanner();
+    static void SetBannerCustomData(const Dictionary& customData);
+    static bool IsBannerLoaded();
+};
+
+}  // namespace brightmere::sdk
