@@ -1,6 +1,8 @@
 // A picture with a native size, stored at several resolutions.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,8 +37,13 @@ public:
     Vec2 Size() const { return size_; }
     const SpriteBorder& Border() const { return border_; }
     const std::vector<SpritePicture>& Pictures() const { return pictures_; }
+    /// Unique in the run.
+    uint32_t Serial() const { return serial_; }
 
 private:
+    static inline std::atomic<uint32_t> lastSerial_ = 0;
+
+    uint32_t serial_ = ++lastSerial_;
     Vec2 size_;
     SpriteBorder border_;
     std::vector<SpritePicture> pictures_;

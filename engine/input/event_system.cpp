@@ -33,16 +33,14 @@ void Send(const Handle<SceneObject>& to, void (PointerHandler::*hook)(const Poin
 /// The last drawn raycast target at `screen`, among what belongs to `layer` at or below `object`.
 SceneObject* TopmostHit(SceneObject& object, const Canvas& layer, Vec2 screen) {
     if (!object.ActiveSelf()) return nullptr;
-    const auto* group = object.GetComponent<CanvasGroup>();
-    if (group && group->IsEnabled() && !group->BlocksRaycasts()) return nullptr;
-    const auto* canvas = object.GetComponent<Canvas>();
+    const auto [graphic, group, canvas] = object.Visuals();
+    if (group && !group->BlocksRaycasts()) return nullptr;
     if (canvas && canvas != &layer && canvas->IsLayer()) return nullptr;
 
     for (SceneObject& child : object.Children() | std::views::reverse) {
         if (SceneObject* hit = TopmostHit(child, layer, screen)) return hit;
     }
-    const auto* graphic = object.GetComponent<Graphic>();
-    const bool catches = graphic && graphic->IsEnabled() && graphic->RaycastTarget();
+    const bool catches = graphic && graphic->RaycastTarget();
     return catches && object.ContainsScreenPoint(screen) ? &object : nullptr;
 }
 

@@ -14,6 +14,10 @@
 
 namespace brightmere {
 
+class Canvas;
+class CanvasGroup;
+class Graphic;
+
 /// How a rectangle sits in its parent's. Anchors are fractions of the parent; the pivot is a fraction of
 /// the rectangle itself, and is the point that it is positioned, scaled and turned by.
 struct Placement {
@@ -27,6 +31,15 @@ struct Placement {
     Vec3 eulerAngles;
 
     bool operator==(const Placement&) const = default;
+};
+
+/// The components that decide how an object is drawn and hit. They enter themselves here, so that a walk
+/// over a board's thousands of objects need not search each for them.
+struct VisualParts {
+    /// These two only while they are enabled.
+    const Graphic* graphic = nullptr;
+    const CanvasGroup* group = nullptr;
+    const Canvas* canvas = nullptr;
 };
 
 /// What stays the same when an object changes parents.
@@ -169,6 +182,8 @@ public:
     std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const;
 
+    VisualParts& Visuals() { return visuals_; }
+    const VisualParts& Visuals() const { return visuals_; }
     /// Says that the picture has changed, if this object is part of it. Components call it when their
     /// looks change; a frame in which nobody does is not drawn.
     void MarkPictureChanged() const;
@@ -198,6 +213,7 @@ private:
     std::list<SceneObject>::iterator self_;
     std::list<SceneObject> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    VisualParts visuals_;
     Placement placement_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

@@ -73,6 +73,10 @@ void Canvas::BindFields(Fields& fields) {
     fields("sortingOrder", sortingOrder_);
 }
 
+void Canvas::OnCreate() {
+    GetObject().Visuals().canvas = this;
+}
+
 void Canvas::OnEnable() {
     enabledCanvases.push_back(this);
     FitToScreen();
@@ -82,6 +86,10 @@ void Canvas::OnEnable() {
 void Canvas::OnDisable() {
     std::erase(enabledCanvases, this);
     GetObject().MarkPictureChanged();
+}
+
+void Canvas::OnDestroy() {
+    GetObject().Visuals().canvas = nullptr;
 }
 
 float CanvasScaler::ScaleFactor() const {
@@ -128,6 +136,16 @@ void CanvasGroup::BindFields(Fields& fields) {
     fields("alpha", alpha_);
     fields("interactable", interactable_);
     fields("blocksRaycasts", blocksRaycasts_);
+}
+
+void CanvasGroup::OnEnable() {
+    GetObject().Visuals().group = this;
+    GetObject().MarkPictureChanged();
+}
+
+void CanvasGroup::OnDisable() {
+    if (GetObject().Visuals().group == this) GetObject().Visuals().group = nullptr;
+    GetObject().MarkPictureChanged();
 }
 
 }  // namespace brightmere

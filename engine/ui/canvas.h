@@ -33,8 +33,10 @@ public:
     void FitToScreen();
 
     void BindFields(Fields& fields) override;
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     bool overrideSorting_ = false;
@@ -79,6 +81,8 @@ public:
     static bool AllowsInteraction(const SceneObject& object);
 
     void BindFields(Fields& fields) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float alpha_ = 1;

@@ -5,7 +5,7 @@
 namespace brightmere {
 
 void Graphic::SetColor(Color color) {
-    if (std::exchange(color_, color) != color) GetObject().MarkPictureChanged();
+    ChangeLook(color_, color);
 }
 
 void Graphic::BindFields(Fields& fields) {
@@ -14,11 +14,13 @@ void Graphic::BindFields(Fields& fields) {
 }
 
 void Graphic::OnEnable() {
-    GetObject().MarkPictureChanged();
+    GetObject().Visuals().graphic = this;
+    MarkLookChanged();
 }
 
 void Graphic::OnDisable() {
-    GetObject().MarkPictureChanged();
+    if (GetObject().Visuals().graphic == this) GetObject().Visuals().graphic = nullptr;
+    MarkLookChanged();
 }
 
 }  // namespace brightmere

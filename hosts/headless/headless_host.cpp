@@ -4,6 +4,8 @@
 
 #include "engine/platform/http.h"
 #include "engine/runtime/engine.h"
+#include "engine/runtime/screen.h"
+#include "hosts/headless/offscreen_display.h"
 
 namespace brightmere {
 namespace {
@@ -35,6 +37,19 @@ void HeadlessHost::RunFrames(Engine& engine, int count) {
 
 void HeadlessHost::RunSeconds(Engine& engine, double seconds) {
     RunFrames(engine, static_cast<int>(std::lround(seconds * FramesPerSecond)));
+}
+
+OffscreenDisplay& HeadlessHost::Display() {
+    if (!display_ || display_->Viewport().w != Screen::Width() ||
+        display_->Viewport().h != Screen::Height()) {
+        display_.reset();
+        display_ = std::make_unique<OffscreenDisplay>(Screen::Width(), Screen::Height());
+    }
+    return *display_;
+}
+
+void HeadlessHost::SaveScreenshot(const std::filesystem::path& file) {
+    Display().SavePng(file);
 }
 
 double HeadlessHost::RealTime() const {

@@ -2,6 +2,7 @@
 // seed and the same input give the same run.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 namespace brightmere {
 
 class Engine;
+class OffscreenDisplay;
 
 class HeadlessHost final : public Host {
 public:
@@ -22,6 +24,10 @@ public:
     /// Moves the clocks on by a frame and runs it, `count` times.
     void RunFrames(Engine& engine, int count);
     void RunSeconds(Engine& engine, double seconds);
+    /// Has the size of the game's screen. It is made on first use: a run that shows nothing needs no GL.
+    OffscreenDisplay& Display();
+    /// Writes the screen as a PNG; throws `std::runtime_error` when it cannot.
+    void SaveScreenshot(const std::filesystem::path& file);
 
     double RealTime() const override;
     CalendarTime Now() const override;
@@ -51,6 +57,7 @@ private:
     std::chrono::microseconds Elapsed() const;
 
     int64_t frames_ = 0;
+    std::unique_ptr<OffscreenDisplay> display_;
 };
 
 }  // namespace brightmere

@@ -53,6 +53,8 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double maxSeconds = 30);
     /// A finger goes down for a frame and lifts, at screen pixels from the bottom left.
     void Tap(Vec2 screen);
+    /// Writes the screen as a PNG, for a person to look at.
+    void Shot(const std::filesystem::path& file) { host.SaveScreenshot(file); }
 
     /// A root canvas of the reference size that pointers can hit.
     static SceneObject& MakeCanvas();

@@ -1,0 +1,9 @@
+#include "app/version.h"
+
+namespace brightmere {
+
+std::string ShippedVersion() {
+    return BRIGHTMERE_VERSION;
+}
+
+}  // namespace brightmere

@@ -1,0 +1,67 @@
+#include "engine/draw/renderer.h"
+
+#include "engine/draw/batch_painter.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+
+namespace brightmere {
+namespace {
+
+/// Shows beside the game's screen in a window of another shape.
+constexpr SDL_Color Backdrop{0x16, 0x12, 0x2E, SDL_ALPHA_OPAQUE};
+
+float OwnAlpha(const SceneObject& object) {
+    const CanvasGroup* group = object.Visuals().group;
+    return group ? group->Alpha() : 1;
+}
+
+float InheritedAlpha(const SceneObject& object) {
+    const SceneObject* parent = object.Parent();
+    return parent ? OwnAlpha(*parent) * InheritedAlpha(*parent) : 1;
+}
+
+void PaintTree(const SceneObject& object, float inheritedAlpha, BatchPainter& painter) {
+    const float alpha = inheritedAlpha * OwnAlpha(object);
+    if (alpha <= 0) return;
+    if (const Graphic* graphic = object.Visuals().graphic) {
+        painter.BeginObject(object.LocalToWorld(), alpha);
+        graphic->Paint(painter);
+    }
+    for (const SceneObject& child : object.Children()) {
+        if (!child.ActiveSelf()) continue;
+        const Canvas* canvas = child.Visuals().canvas;
+        if (!canvas || !canvas->IsLayer()) PaintTree(child, alpha, painter);
+    }
+}
+
+}  // namespace
+
+bool Renderer::IsStale() const {
+    return builtRevision_ != Scene::Current().PictureRevision();
+}
+
+const DrawList& Renderer::Build(const SDL_Rect& viewport) {
+    viewport_ = viewport;
+    BatchPainter painter(atlas_, list_, {static_cast<float>(viewport.w), static_cast<float>(viewport.h)});
+    do {
+        list_.Clear();
+        for (const Canvas* layer : Canvas::Layers()) {
+            PaintTree(layer->GetObject(), InheritedAlpha(layer->GetObject()), painter);
+        }
+    } while (atlas_.IsFull() && atlas_.MakeRoom());
+    atlas_.EndFrame();
+
+    builtRevision_ = Scene::Current().PictureRevision();
+    if (painter.IsAnimating()) Invalidate();
+    return list_;
+}
+
+void Renderer::Submit() const {
+    SDL_RenderSetViewport(target_, &viewport_);
+    SDL_SetRenderDrawColor(target_, Backdrop.r, Backdrop.g, Backdrop.b, Backdrop.a);
+    SDL_RenderClear(target_);
+    list_.Submit(*target_);
+}
+
+}  // namespace brightmere
