@@ -16,6 +16,8 @@ public:
     static std::string LanguageCode();
     /// A language that we do not have changes nothing; nor does the current one, unless forced.
     static void SetLanguageAndCode(std::string_view name, std::string_view code, bool remember, bool force);
+    /// Forgets the tables and the choice of language; the engine calls it when it ends.
+    static void Unload();
 };
 
 }  // namespace brightmere

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/assets/asset_system.h"
+#include "engine/assets/built_in_resources.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "engine/platform/localization.h"
 #include "engine/platform/preference_store.h"
 #include "engine/runtime/host.h"
 #include "engine/scene/scene.h"
@@ -40,6 +43,9 @@ Engine::~Engine() {
     scene_->DestroyAll();
     tasks_->StopAll();
     tweens_->DropAll();
+    AssetSystem::Destroy();
+    BuiltInResources::Unload();
+    Localization::Unload();
     MainThread::DropPosted();
     store_->Flush();
     current = nullptr;

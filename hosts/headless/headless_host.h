@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/silent_audio_device.h"
 #include "engine/runtime/host.h"
 
 namespace brightmere {
@@ -50,7 +51,8 @@ public:
     Reachability reachability = Reachability::LocalNetwork;
     /// Fails every request without opening a socket, unless it is replaced.
     std::unique_ptr<HttpClient> http;
-    std::shared_ptr<AudioDevice> audio;
+    /// Remembers what was played.
+    std::unique_ptr<SilentAudioDevice> audio = std::make_unique<SilentAudioDevice>(*this);
     std::vector<std::string> openedUrls;
 
 private:
