@@ -58,4 +58,13 @@ std::vector<BuiltAsset> BuildSounds(const std::filesystem::path& gameRes);
 /// `{"languages": [{"name": "English", "code": "en", "terms": {"k_term": "text"}}]}`, English first.
 std::string BuildTexts(const std::filesystem::path& gameRes, const std::vector<std::filesystem::path>& fonts);
 
+/// Every layout below `folder`, checked to use only the terms in `texts`, which `BuildTexts` has made.
+std::vector<BuiltAsset> BuildLayouts(const std::filesystem::path& folder, const std::string& texts);
+
+/// Every material below Materials/.
+std::vector<BuiltAsset> BuildMaterials(const std::filesystem::path& gameRes);
+
+/// Encodes the item and reward tables in Tables/ as the game reads them.
+std::vector<BuiltAsset> BuildTables(const std::filesystem::path& gameRes);
+
 }  // namespace brightmere::pack
