@@ -14,6 +14,8 @@ namespace {
 // that a label sits alike in every language; the ascent puts the capitals in the middle of their line.
 constexpr float LineHeight = 1.2f;
 constexpr float Ascent = 0.86f;
+/// Wider than the main font's own, which outlines would close up.
+constexpr float SpaceWidth = 0.24f;
 constexpr float FitTolerance = 0.001f;
 constexpr float SizePrecision = 0.25f;
 
@@ -39,7 +41,7 @@ std::vector<Letter> Measure(const StyledText& text, const FontSet& fonts) {
         const char32_t code = character.code;
         Letter letter{.source = &character};
         if (code == ' ' || code == '\t' || code == U'\u00A0' || code == U'\u202F') {
-            letter.advance = fonts.Advance(fonts.Find(' '));
+            letter.advance = SpaceWidth;
         } else if (code == U'\u3000') {
             letter.advance = 1;
         } else if (code > ' ' && !IsBreakingSpace(code)) {
