@@ -1,0 +1,79 @@
+// The front door to playing the level: pointers go in, and selections, moves and the win come out. While
+// it is disabled the board takes no input. It needs a LevelManager that was created before it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/input/pointer.h"
+#include "engine/scene/component.h"
+#include "game/data/grid_pos.h"
+
+namespace brightmere {
+
+class GameCell;
+class Jewel;
+struct PlayParts;
+
+class GameController final : public Component {
+public:
+    GameController();
+    ~GameController() override;
+
+    /// Null outside the game screen.
+    static GameController* Instance();
+
+    /// In the play stage, with a whole board.
+    bool IsGameplayBoardInteractionAllowed() const;
+    /// While a booster has the board to itself.
+    bool IsBoardViewInteractionBlocked() const;
+
+    void OnBoardPointerDown(const PointerEvent& event);
+    void OnBoardPointerDrag(const PointerEvent& event);
+    void OnBoardPointerUp(const PointerEvent& event);
+    void CancelBoardPanGesture();
+    /// One tap, in screen pixels.
+    void HandleClick(Vec2 clickScreenPos);
+
+    /// In the order in which they will move.
+    const std::vector<Handle<Jewel>>& SelectedJewels() const;
+    void SelectJewelAndNeighbors(Jewel& root);
+    void ClearSelection();
+    /// Moves as much of the selection as fits: into the tray, or onto the empty cells around a board cell.
+    void ExecuteBatchMove(GameCell& targetRootSlot);
+
+    /// Flights of every kind, and those among them that start or end in the tray.
+    int ActiveAnimationCount() const;
+    int BufferTrayLayoutAnimationCount() const;
+    bool IsAnyJewelMoving() const { return ActiveAnimationCount() > 0; }
+
+    /// Looks at the colour of `targetRootSlot`, or at every colour when that is null.
+    void CheckWinCondition(const GameCell* targetRootSlot);
+    void ExternalTriggerWinCheck();
+    bool IsWinPresentationScheduled() const;
+
+    /// The wand's frame while it is being aimed, else null.
+    SceneObject* MagicWandFrame() const;
+    GridPos CurrentWandTopLeft() const;
+    bool IsMagicWandFrameDragging() const;
+    bool IsMagicWandOpenEffectPlaying() const;
+
+    /// Forgets the level, and ends all that is still under way for it.
+    void ResetLevelState();
+    /// For the rest of this floor.
+    PlayParts& Parts() const { return *parts_; }
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    bool TakesGestures() const;
+
+    std::unique_ptr<PlayParts> parts_;
+};
+
+}  // namespace brightmere
