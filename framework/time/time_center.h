@@ -30,7 +30,7 @@ public:
     void UpdateRequestServiceTime();
     /// Asks the current source, and on from there until one answers or all have had their tries.
     void RequestServiceTime();
-    /// One request, which replaces any that is still in flight.
+    /// One request; exactly one of the two actions runs, in a later frame.
     void RequestServiceTime(const std::string& url, std::function<void()> success, Failure failure);
     void ResetRequestCycle();
     bool IsRequesting() const { return isRequesting; }

@@ -13,6 +13,7 @@
 
 namespace brightmere {
 
+class AssetPackage;
 class ToastStack;
 
 /// Whatever cannot be shown is logged and left out; nothing is thrown.
@@ -45,14 +46,16 @@ public:
     void ShowToast(std::string_view message, float staySeconds = DefaultToastSeconds);
     void ShowDebugMessage(std::string_view message, float staySeconds) { ShowToast(message, staySeconds); }
 
+    /// Null until the package is up; asking creates no manager.
+    static AssetPackage* GetReadyPackage();
     /// Whether the package is ready and holds that address.
     static bool IsLocationValid(std::string_view address);
 
 private:
     void OnInit() override;
-    LayoutRef TemplateOf(const std::string& path);
+    LayoutRef TemplateOf(const std::string& path, AssetPackage& package);
     UIBase* CreatePopup(const std::string& path);
-    void Forget(const UIBase& popup);
+    void Forget(const std::string& path);
     void OnPopupCloseOver() const;
 
     Handle<Canvas> m_Canvas;
