@@ -19,7 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 
 Task<> CancelAfter(float seconds, CancellationSource source) {
-    co_await WaitRealSeconds(seconds);
+    // Not real time, which would also run out while the game is in the background and reads nothing.
+    co_await WaitSeconds(seconds, Clock::Unscaled);
     source.request_stop();
 }
 

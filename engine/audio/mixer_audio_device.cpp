@@ -9,6 +9,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/base/c_ptr.h"
+
 namespace brightmere {
 namespace {
 
@@ -30,7 +32,7 @@ public:
     ChannelVoice(MixerAudioDevice& device, AudioClipRef clip, bool loop, float volume)
         : device_(device),
           clip_(std::move(clip)),
-          chunk_(BorrowSamples(*clip_), Mix_FreeChunk),
+          chunk_(BorrowSamples(*clip_)),
           channel_(device.TakeChannel()) {
         SetVolume(volume);
         Mix_RegisterEffect(channel_, CountBytes, nullptr, &bytesMixed_);
@@ -60,7 +62,7 @@ private:
 
     MixerAudioDevice& device_;
     AudioClipRef clip_;
-    std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk_;
+    CPtr<Mix_Chunk, Mix_FreeChunk> chunk_;
     int channel_;
     std::atomic<uint64_t> bytesMixed_ = 0;
 };

@@ -7,6 +7,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/base/c_ptr.h"
+
 namespace brightmere {
 namespace {
 
@@ -67,8 +69,8 @@ private:
     }
 
     std::string Escaped(const std::string& text) const {
-        const std::unique_ptr<char, decltype(&curl_free)> escaped(
-            curl_easy_escape(curl_.get(), text.c_str(), static_cast<int>(text.size())), curl_free);
+        const CPtr<char, curl_free> escaped(
+            curl_easy_escape(curl_.get(), text.c_str(), static_cast<int>(text.size())));
         return escaped ? escaped.get() : "";
     }
 
@@ -131,8 +133,8 @@ private:
         return count;
     }
 
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), curl_multi_cleanup};
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl_{curl_easy_init(), curl_easy_cleanup};
+    CPtr<CURLM, curl_multi_cleanup> multi_{curl_multi_init()};
+    CPtr<CURL, curl_easy_cleanup> curl_{curl_easy_init()};
     std::stop_token abort_;
     HttpResponse response_;
 };

@@ -1,6 +1,5 @@
 #include "engine/text/font_set.h"
 
-#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -9,14 +8,12 @@
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
 
-#include "engine/assets/asset.h"
+#include "engine/assets/built_in_resources.h"
 #include "engine/base/c_ptr.h"
-#include "engine/runtime/application.h"
 
 namespace brightmere {
 namespace {
 
-constexpr std::array FontFiles{"Dosis-ExtraBold.otf", "Mplus2-Bold.otf", "NanumSquareRoundEB.ttf"};
 /// FreeType measures in 64ths of a pixel.
 constexpr float SubpixelsPerPixel = 64;
 
@@ -47,12 +44,11 @@ GlyphBitmap CopyBitmap(const FT_BitmapGlyphRec& glyph) {
 
 }  // namespace
 
-FontSet::FontSet(const std::filesystem::path& folder) {
+FontSet::FontSet(const std::vector<std::filesystem::path>& files) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) throw AssetError("the font library cannot start");
     library_.reset(library, FT_Done_FreeType);
-    for (const char* name : FontFiles) {
-        const std::filesystem::path file = folder / name;
+    for (const std::filesystem::path& file : files) {
         FT_Face face = nullptr;
         if (FT_New_Face(library, file.c_str(), 0, &face) != 0) {
             throw AssetError(fmt::format("{}: the font cannot be read", file.string()));
@@ -62,7 +58,7 @@ FontSet::FontSet(const std::filesystem::path& folder) {
 }
 
 const FontSet& FontSet::Current() {
-    static const FontSet fonts(Application::ResourceDir() / "BuiltIn" / "Fonts");
+    static const FontSet fonts(BuiltInResources::Current().FontFiles());
     return fonts;
 }
 

@@ -27,7 +27,7 @@ struct GlyphBitmap {
 class FontSet {
 public:
     /// Throws an `AssetError` that names a font which is missing or damaged.
-    explicit FontSet(const std::filesystem::path& folder);
+    explicit FontSet(const std::vector<std::filesystem::path>& files);
 
     /// The fonts among the built-in resources, opened on first use.
     static const FontSet& Current();
