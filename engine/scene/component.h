@@ -76,18 +76,28 @@ private:
     bool shutDown_ = false;
 };
 
+namespace detail {
+
+// An override has its own class in its type, and a private one cannot be named at all.
+using InheritedHook = void (Component::*)();
+template <class T>
+concept InheritsStart = std::is_same_v<decltype(&T::OnStart), InheritedHook>;
+template <class T>
+concept InheritsUpdate = std::is_same_v<decltype(&T::OnUpdate), InheritedHook>;
+template <class T>
+concept InheritsLateUpdate = std::is_same_v<decltype(&T::OnLateUpdate), InheritedHook>;
+
+}  // namespace detail
+
 template <class T>
 const ComponentType& ComponentTypeOf() {
-    using Inherited = void (Component::*)();
-    // A private override makes the expression ill-formed, which rightly counts as overriding.
     static constexpr ComponentType Type{
         .create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); },
-        .starts = !requires {requires std::is_same_v<decltype(&T::OnStart), Inherited>;
-}
-, .updates = !requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; },
-    .lateUpdates = !requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; },
-};  // namespace brightmere
-return Type;
+        .starts = !detail::InheritsStart<T>,
+        .updates = !detail::InheritsUpdate<T>,
+        .lateUpdates = !detail::InheritsLateUpdate<T>,
+    };
+    return Type;
 }
 
 }  // namespace brightmere
