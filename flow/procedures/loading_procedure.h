@@ -1,0 +1,30 @@
+// Starts the SDK and loads the package and the tables behind the splash screen's progress bar. Once the
+// privacy policy is accepted a new player goes straight into the first level, and any other one home.
+#pragma once
+
+#include "engine/tasks/task.h"
+#include "framework/core/procedure_base.h"
+
+namespace brightmere {
+
+class LoadingProcedure final : public ProcedureBase {
+public:
+    void OnEnter() override;
+    void OnUpdate() override;
+
+private:
+    void InitData();
+    Task<> LoadTaskStart();
+    Task<> LoadAssetPackage();
+    Task<> LoadConfig();
+    void LoadingComplete();
+    void Leave() const;
+
+    int totalProgress = 0;
+    int loadedProgress = 0;
+    /// What the bar shows, from 0 to 1.
+    float smoothProgress = 0;
+    bool loadAllCompleted = false;
+};
+
+}  // namespace brightmere
