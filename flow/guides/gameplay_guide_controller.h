@@ -1,0 +1,71 @@
+// Teaches the first two levels: six steps that take jewels through the tray, then the zoom. While it runs it
+// confines taps to what it asks for. It also lends its banner to the booster tutorials.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/scene/layout.h"
+#include "game/seams/guide_seam.h"
+
+namespace brightmere {
+
+class GuideOverlay;
+
+class GameplayGuideController final : public Component {
+public:
+    /// The numbers of the level-1 steps are also the analytics ids of reaching them.
+    enum class Phase { Inactive, Level1_Step1, Level1_Step2, Level1_Step3, Level1_Step4, Level1_Step5, Level1_Step6, Level2_Zoom };
+
+    GameplayGuideController();
+    ~GameplayGuideController() override;
+
+    /// Null outside the game screen.
+    static GameplayGuideController* Instance();
+
+    bool IsLevel1GuideActive() const { return _phase != Phase::Inactive && !IsLevel2ZoomGuideActive(); }
+    bool IsLevel2ZoomGuideActive() const { return _phase == Phase::Level2_Zoom; }
+    bool ShouldBlockGameSettingsWhileGuideVisible() const;
+
+    /// The gates: true means that the tap is to be ignored.
+    bool Level1TutorialShouldAbortBufferClick(const GameCell* closestBufferCell, bool closestCellIsEmpty,
+                                              const Jewel* hitBufferJewel, const JewelList& selectedJewels) const;
+    bool Level1TutorialShouldSuppressBoardJewelTap(const Jewel& rootCandidate) const;
+    bool Level1TutorialShouldSuppressBoardPlacement(const GameCell& slot) const;
+
+    void OnLevelGameplayReady(int levelIndex);
+    void OnJewelsSelected(const JewelList& selection);
+    void OnMovedFromBoardToBuffer(const JewelList& jewels);
+    void OnBoardBatchMoveStarted(const GameCell& targetRootSlot, bool wasFromBuffer, int colorId, int moveCount);
+
+    /// The banner alone, inside the booster tutorial's overlay.
+    void ShowBoosterTutorialBanner(std::string_view term);
+    void RefreshBoosterTutorialBanner(std::string_view term);
+    void HideBoosterTutorialBanner();
+
+    void BindFields(Fields& fields) override;
+    void OnCreate() override;
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnLateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void ShowStep(Phase step);
+    void AdvanceTo(Phase step);
+    void KeepStepPlayable();
+    void BeginZoomGuide();
+    void Complete(std::string_view key);
+    void EndGuide();
+    void PointAtTarget();
+    void RefreshGuideOverlaySorting();
+
+    Handle<SceneObject> guideRoot;
+    LayoutRef bannerTemplate;
+    /// Null when there is no guide root, and then no guide ever begins.
+    std::unique_ptr<GuideOverlay> overlay_;
+    Phase _phase = Phase::Inactive;
+    bool _boosterTutorialBannerActive = false;
+};
+
+}  // namespace brightmere
