@@ -90,6 +90,11 @@ bool Dictionary::operator==(const Dictionary& other) const {
     return entries_ == other.entries_;
 }
 
+const Dictionary& Value::Members() const {
+    static const Dictionary None;
+    return As<Dictionary>() ? *As<Dictionary>() : None;
+}
+
 std::string Value::Text() const {
     return std::visit(TextOf{}, data_);
 }

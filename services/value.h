@@ -97,6 +97,9 @@ public:
         return std::get_if<T>(&data_);
     }
     const Data& GetData() const { return data_; }
+    /// Of a dictionary; any other value has none, and a missing member is null.
+    const Dictionary& Members() const;
+    const Value& Member(std::string_view key) const { return Members().Get(key); }
 
     /// Empty for null, "True" or "False", a number's shortest form, an enumerator's name, JSON for the rest.
     std::string Text() const;

@@ -13,10 +13,10 @@ class SceneObject;
 namespace brightmere::services {
 
 /// Calls that are still waiting when it ends are dropped.
-class Delivery {
+class Delivery final : public Object {
 public:
     Delivery();
-    ~Delivery();
+    ~Delivery() override;
 
     /// At the start of the next frame, or of the first one after `seconds` of real time. Calls that are due
     /// together keep their order.
@@ -30,7 +30,6 @@ private:
 
     std::multimap<double, std::function<void()>> waiting_;
     Handle<SceneObject> pumpObject_;
-    Scope scope_;
 };
 
 }  // namespace brightmere::services

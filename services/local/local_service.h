@@ -35,6 +35,8 @@ protected:
     bool FlagSetting(std::string_view key, bool fallback = false) const;
     double NumberSetting(std::string_view key, double fallback = 0) const;
     std::string TextSetting(std::string_view key, std::string_view fallback = {}) const;
+    /// The first choice, unless the scenario names another of them.
+    std::string ChoiceSetting(std::string_view key, std::initializer_list<std::string_view> choices) const;
     Dictionary ObjectSetting(std::string_view key) const;
 
     /// Answers a request after the scenario's "delay", or never when it says "silent". The request fails

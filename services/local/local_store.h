@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -22,7 +23,6 @@ public:
 
     /// Null when nothing is kept under that name.
     const Value& Kept(std::string_view name) const { return kept_.Get(name); }
-    Dictionary KeptObject(std::string_view name) const;
     /// Writes the file at once when the value is new, so it suits what seldom changes.
     void Keep(std::string_view name, Value value);
     /// Sixteen digits, drawn on first use and kept.
@@ -31,6 +31,8 @@ public:
 private:
     std::filesystem::path folder_;
     Dictionary kept_;
+    /// Apart from the game's numbers, which must not depend on whether ids had to be drawn in this run.
+    std::mt19937_64 idSource_;
 };
 
 }  // namespace brightmere::services

@@ -13,7 +13,7 @@ namespace brightmere::services {
 class Scenario {
 public:
     Scenario() = default;
-    explicit Scenario(Dictionary sections) : sections_(std::move(sections)) {}
+    explicit Scenario(const Dictionary& sections);
 
     bool Flag(std::string_view section, std::string_view key, bool fallback = false) const;
     double Number(std::string_view section, std::string_view key, double fallback = 0) const;
