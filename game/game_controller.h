@@ -3,7 +3,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/input/pointer.h"
@@ -14,7 +13,6 @@ namespace brightmere {
 
 class GameCell;
 class Jewel;
-struct PlayParts;
 
 class GameController final : public Component {
 public:
@@ -61,8 +59,6 @@ public:
 
     /// Forgets the level, and ends all that is still under way for it.
     void ResetLevelState();
-    /// For the rest of this floor.
-    PlayParts& Parts() const { return *parts_; }
 
     void OnCreate() override;
     void OnStart() override;
@@ -71,9 +67,13 @@ public:
     void OnDestroy() override;
 
 private:
-    bool TakesGestures() const;
+    struct Parts;
 
-    std::unique_ptr<PlayParts> parts_;
+    bool TakesGestures() const;
+    void WinIfAlreadyComplete();
+
+    std::unique_ptr<Parts> parts_;
+    bool playHasBegun_ = false;
 };
 
 }  // namespace brightmere

@@ -1,5 +1,9 @@
 // The front door to the level on screen: loading it, looking at its cells and jewels, saving, replaying
 // and settling it. The work is done by the parts in level_parts.h.
+//
+// A screen gets the whole game by putting the layout "GameBoard" over its full canvas, behind its own
+// controls. That holds this component, the GameController, the ItemManager, the board and the tray. Nothing
+// loads until it is asked to, and nothing can be played until the seams in game/seams/ are installed.
 #pragma once
 
 #include <memory>
@@ -18,6 +22,7 @@ class GameCell;
 class Jewel;
 class LevelLoader;
 struct LevelParts;
+enum class EnterWay;
 
 /// Broadcast without arguments, once a level, when the win has been celebrated.
 inline constexpr const char* LevelSuccessEvent = "LevelSuccess";
@@ -94,7 +99,9 @@ public:
 
 private:
     bool IsCurrentLevelOnBoard() const;
-    void LoadThroughLoadStage(int level);
+    void EndAttempt();
+    void LoadThroughLoadStage(int level, EnterWay way);
+    void AnnounceLevel(int level);
     void ApplyDebugSolvedBoardLayoutInstant();
 
     BoardAssets assets_;

@@ -1,4 +1,6 @@
-// The button of one booster: locked, showing its count, or offering a video.
+// The button of one booster: locked, showing its count, or offering a video. The layouts
+// "MagicWandButton", "BroomButton" and "MagnetButton" need no wiring, and belong between the banner and the
+// tray.
 #pragma once
 
 #include <vector>

@@ -1,0 +1,49 @@
+#include "game/board/board_hints.h"
+
+#include "game/board/live_board.h"
+#include "game/data/const.h"
+#include "game/seams/stage_seam.h"
+
+namespace brightmere {
+namespace {
+
+bool IsIncompleteJewel(const Jewel& jewel) {
+    const GameCell* cell = jewel.CurrentCell();
+    return cell && !cell->IsLockedByProgression() && !jewel.IsComplete();
+}
+
+}  // namespace
+
+void BoardHints::RefreshBoardIncompleteJewelHints() {
+    CancelBoardHintRefreshSchedule();
+    if (!ShouldScheduleBoardIncompleteJewelHints()) return;
+    DelayedCall(wait_, Const::JewelHintShowDelaySeconds, Clock::Unscaled,
+                [this] { ApplyBoardIncompleteJewelHintsNow(); });
+}
+
+void BoardHints::CancelBoardHintRefreshSchedule() {
+    wait_.Reset();
+    for (const auto& jewel : std::exchange(hinted_, {})) {
+        if (jewel) jewel->HideBoardHintIdleFx();
+    }
+}
+
+bool BoardHints::ShouldScheduleBoardIncompleteJewelHints() const {
+    if (StageSeam::Current().IsGameCompleteStage()) return false;
+    int incomplete = 0;
+    for (const auto& jewel : board_.AllJewels()) {
+        if (IsIncompleteJewel(*jewel) && ++incomplete > Const::JewelHintMaxIncompleteCount) return false;
+    }
+    return incomplete > 0;
+}
+
+void BoardHints::ApplyBoardIncompleteJewelHintsNow() {
+    if (!ShouldScheduleBoardIncompleteJewelHints()) return;
+    for (const auto& jewel : board_.AllJewels()) {
+        if (!IsIncompleteJewel(*jewel)) continue;
+        jewel->ShowBoardHintIdleFx();
+        hinted_.push_back(jewel);
+    }
+}
+
+}  // namespace brightmere

@@ -1,0 +1,206 @@
+#include "game/boosters/magic_wand_caster.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer.h"
+#include "engine/scene/layout.h"
+#include "engine/tasks/waits.h"
+#include "engine/tween/shortcuts.h"
+#include "engine/ui/animator.h"
+#include "engine/ui/image.h"
+#include "framework/assets/res_manager.h"
+#include "framework/audio/audio_manager.h"
+#include "game/board/board_sounds.h"
+#include "game/boosters/booster_effects.h"
+#include "game/boosters/item_manager.h"
+#include "game/data/const.h"
+#include "game/level_parts.h"
+#include "game/rules/booster_plans.h"
+#include "game/seams/analytics_seam.h"
+#include "game/seams/booster_guide_seam.h"
+#include "game/win/win_sequence.h"
+
+namespace brightmere {
+namespace {
+
+constexpr const char* FramePath = "GameRes/Prefabs/UI/WandPropUse";
+constexpr std::string_view WandFrameFxChildName = "Eff_Prop_Magic";
+constexpr std::string_view OpenState = "Open";
+constexpr float DefaultOpenSeconds = 1.85f;
+constexpr float ViewResetSeconds = 0.3f;
+constexpr float FollowUpSeconds = 0.3f;
+
+bool IsTutorialDone() {
+    return BoosterGuideSeam::Current().HasCompletedUseTutorial(ItemType::MagicWand);
+}
+
+/// The fingers that came down in this frame, then the mouse.
+std::vector<PointerEvent> NewPresses() {
+    std::vector<PointerEvent> presses;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.phase == TouchPhase::Began) presses.push_back({touch.fingerId, touch.position});
+    }
+    const Mouse& mouse = Input::GetMouse();
+    if (mouse.wentDown && Input::TouchCount() <= 1) presses.push_back({MousePointerId, mouse.position});
+    return presses;
+}
+
+/// Where a pointer is; nothing once it has been let go or lost.
+std::optional<Vec2> TryGetTrackedWandPointer(int pointerId) {
+    if (pointerId == MousePointerId && Input::GetMouse().held) return Input::GetMouse().position;
+    for (const Touch& touch : Input::Touches()) {
+        if (touch.fingerId == pointerId && !touch.IsLifted()) return touch.position;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+SceneObject& MagicWandCaster::Board() const {
+    return *level_.board.Layers().boardContainer;
+}
+
+SceneObject* MagicWandCaster::AimingFrame() const {
+    return magicWandFrame && magicWandFrame->ActiveSelf() && !_wandFrameOpenAnimPlaying ? magicWandFrame.Get()
+                                                                                        : nullptr;
+}
+
+void MagicWandCaster::OnCastingStateChanged(std::optional<ItemType> casting) {
+    drag_.reset();
+    if (casting == ItemType::MagicWand) {
+        TweenScale(Board(), 1, ViewResetSeconds);
+        TweenAnchoredPosition(Board(), {}, ViewResetSeconds);
+        ShowMagicWandFrame();
+    } else if (SceneObject* frame = AimingFrame()) {
+        frame->SetActive(false);
+    }
+}
+
+void MagicWandCaster::ShowMagicWandFrame() {
+    if (!magicWandFrame) CreateMagicWandFrame();
+    if (!magicWandFrame) return;
+    magicWandFrame->SetActive(true);
+    SetWandFrameBorderVisible(true);
+    currentWandTopLeft = rules::CenteredWandTopLeft(level_.board.Layout().grid);
+    UpdateWandFramePosition();
+}
+
+void MagicWandCaster::CreateMagicWandFrame() {
+    const LayoutRef layout = ResManager::Instance().Load<Layout>(FramePath);
+    if (!layout) {
+        Console::LogError(fmt::format("[GameController] 加载魔杖范围框预制体失败: {}", FramePath));
+        return;
+    }
+    magicWandFrame = layout->Instantiate(&Board());
+    magicWandFrame->SetName("MagicWandFrame");
+}
+
+void MagicWandCaster::UpdateWandFramePosition() const {
+    // The art has a margin around the square that is to cover the cells.
+    constexpr float OuterToInner = Const::MagicWandSize / (Const::MagicWandSize - 2 * Const::MagicWandInset);
+    const rules::BoardLayout& layout = level_.board.Layout();
+    const Vec2 design = magicWandFrame->SizeDelta();
+    magicWandFrame->SetLocalScale(layout.cellSize * rules::WandAreaCells * OuterToInner /
+                                  std::max({design.x, design.y, 1.0f}));
+    magicWandFrame->SetAnchoredPosition(rules::WandFrameCenter(layout, currentWandTopLeft));
+}
+
+void MagicWandCaster::SetWandFrameBorderVisible(bool visible) const {
+    Image* border = magicWandFrame->GetComponent<Image>();
+    if (!border) return;
+    border->SetAlpha(visible ? 1 : 0);
+    border->SetRaycastTarget(visible);
+}
+
+void MagicWandCaster::HandleMagicWandUpdate() {
+    if (_wandFrameOpenAnimPlaying) return;
+    if (!magicWandFrame) {
+        ItemManager::Instance()->CancelCasting();
+    } else if (drag_) {
+        FollowDrag();
+    } else {
+        HandlePresses();
+    }
+}
+
+void MagicWandCaster::HandlePresses() {
+    bool pressedBesideFrame = false;
+    for (const PointerEvent& press : NewPresses()) {
+        if (magicWandFrame->ContainsScreenPoint(press.position)) {
+            const Vec2 grabbed = Board().ScreenToLocal(press.position).value_or(Vec2{});
+            drag_ = Drag{press.pointerId, magicWandFrame->AnchoredPosition() - grabbed};
+            return;
+        }
+        pressedBesideFrame = pressedBesideFrame || Board().ContainsScreenPoint(press.position);
+    }
+    if (pressedBesideFrame && IsTutorialDone()) ItemManager::Instance()->CancelCasting();
+}
+
+void MagicWandCaster::FollowDrag() {
+    if (drag_->pointerId == MousePointerId && Input::TouchCount() > 1) return;
+    if (const auto position = TryGetTrackedWandPointer(drag_->pointerId)) {
+        ApplyWandDragScreenPosition(*position);
+    } else {
+        ExecuteMagicWand(std::exchange(drag_, std::nullopt)->hasMoved);
+    }
+}
+
+void MagicWandCaster::ApplyWandDragScreenPosition(Vec2 screen) {
+    const Vec2 center = Board().ScreenToLocal(screen).value_or(Vec2{}) + drag_->wandDragOffset;
+    const GridPos topLeft = rules::SnapWandTopLeft(level_.board.Layout(), center);
+    if (topLeft == currentWandTopLeft) return;
+    currentWandTopLeft = topLeft;
+    drag_->hasMoved = true;
+    UpdateWandFramePosition();
+}
+
+void MagicWandCaster::ExecuteMagicWand(bool dragged) {
+    ItemManager& items = *ItemManager::Instance();
+    if (!ExecuteMagicWandArea(level_, currentWandTopLeft)) {
+        if (IsTutorialDone()) items.CancelCasting();
+        return;
+    }
+    AudioManager::Instance().PlayAudio(BoardSound::MagicWand);
+    if (!IsTutorialDone()) AnalyticsSeam::Current().TrackMagicWandGuide(dragged);
+    _wandFrameOpenAnimPlaying = true;
+    items.ApplySuccessfulBoosterUse(ItemType::MagicWand);
+    BoosterGuideSeam::Current().NotifyMagicWandConsumedAfterSuccessfulCast();
+    StartTask(scope_, PlayWandFrameOpenThenDestroy());
+    DelayedCall(scope_, FollowUpSeconds, Clock::Unscaled, [this] {
+        level_.compactor.CompactBuffer(true);
+        win_.ExternalTriggerWinCheck();
+    });
+}
+
+Task<> MagicWandCaster::PlayWandFrameOpenThenDestroy() {
+    SetWandFrameBorderVisible(false);
+    float seconds = DefaultOpenSeconds;
+    if (SceneObject* effect = magicWandFrame->Find(WandFrameFxChildName)) {
+        effect->SetActive(true);
+        if (Animator* animator = effect->GetComponent<Animator>()) {
+            animator->Play(OpenState);
+            seconds = animator->ClipLength(OpenState).value_or(seconds);
+            co_await NextFrame();
+        }
+    }
+    co_await WaitRealSeconds(seconds);
+    DestroyMagicWandFrame();
+    if (ItemManager* items = ItemManager::Instance()) items->CompleteMagicWandCastVisual();
+}
+
+void MagicWandCaster::DestroyMagicWandFrame() {
+    _wandFrameOpenAnimPlaying = false;
+    if (magicWandFrame) magicWandFrame->Destroy();
+    magicWandFrame = nullptr;
+}
+
+void MagicWandCaster::ResetMagicWandStateAfterLevelLoad() {
+    scope_.Reset();
+    drag_.reset();
+    DestroyMagicWandFrame();
+    if (ItemManager* items = ItemManager::Instance()) items->ResetBoosterUseStateForLevelLoad();
+}
+
+}  // namespace brightmere

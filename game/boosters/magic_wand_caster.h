@@ -1,0 +1,63 @@
+// The magic wand between the press of its button and the end of its effect: a frame over the board, which
+// the player drags in whole cells and applies by letting go.
+#pragma once
+
+#include <optional>
+
+#include "engine/base/geometry.h"
+#include "engine/tasks/task.h"
+#include "framework/data/item_type.h"
+#include "game/data/grid_pos.h"
+
+namespace brightmere {
+
+class SceneObject;
+class WinSequence;
+struct LevelParts;
+
+class MagicWandCaster {
+public:
+    MagicWandCaster(LevelParts& level, WinSequence& win) : level_(level), win_(win) {}
+
+    /// Null unless the frame is on screen and waiting to be applied.
+    SceneObject* AimingFrame() const;
+    GridPos TopLeft() const { return currentWandTopLeft; }
+    bool IsDragging() const { return drag_.has_value(); }
+    bool IsOpenEffectPlaying() const { return _wandFrameOpenAnimPlaying; }
+
+    void OnCastingStateChanged(std::optional<ItemType> casting);
+    /// Reads the pointers; for each frame in which the wand is being cast.
+    void HandleMagicWandUpdate();
+    void ResetMagicWandStateAfterLevelLoad();
+
+private:
+    struct Drag {
+        int pointerId;
+        /// From the pointer to the frame's centre, which keeps the frame where it was grabbed.
+        Vec2 wandDragOffset;
+        bool hasMoved = false;
+    };
+
+    SceneObject& Board() const;
+    void ShowMagicWandFrame();
+    void CreateMagicWandFrame();
+    void UpdateWandFramePosition() const;
+    void SetWandFrameBorderVisible(bool visible) const;
+    void DestroyMagicWandFrame();
+
+    void HandlePresses();
+    void FollowDrag();
+    void ApplyWandDragScreenPosition(Vec2 screen);
+    void ExecuteMagicWand(bool dragged);
+    Task<> PlayWandFrameOpenThenDestroy();
+
+    LevelParts& level_;
+    WinSequence& win_;
+    Handle<SceneObject> magicWandFrame;
+    GridPos currentWandTopLeft;
+    std::optional<Drag> drag_;
+    bool _wandFrameOpenAnimPlaying = false;
+    Scope scope_;
+};
+
+}  // namespace brightmere

@@ -1,0 +1,50 @@
+#include "game/progress/level_analytics_session.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/preferences.h"
+#include "game/level_manager.h"
+#include "game/level_parts.h"
+
+namespace brightmere {
+
+void LevelAnalyticsSession::BeginSessionForLevel(int level, bool incrementPlayTimes) {
+    const std::string key = fmt::format("{}{}", PlayTimesKeyPrefix, level);
+    if (incrementPlayTimes) {
+        Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+        Preferences::Save();
+    }
+    enterWay_ = _pendingEnterWay;
+    playTimes_ = std::max(Preferences::GetInt(key), 1);
+    RestoreBoosterCounts(0, 0, 0);
+    _sessionActive = true;
+}
+
+int LevelAnalyticsSession::CountTargetJewelsOnBoard() {
+    const LevelManager* level = LevelManager::Instance();
+    return level ? level->Parts().board.CountTargetCells() : 0;
+}
+
+float LevelAnalyticsSession::GetCompletionRate() {
+    const LevelManager* level = LevelManager::Instance();
+    if (!level || totalTargets_ <= 0) return 0;
+    return static_cast<float>(level->Parts().board.CountCompleteCells()) / totalTargets_;
+}
+
+void LevelAnalyticsSession::RegisterBoosterUse(ItemType type) {
+    if (!_sessionActive) return;
+    switch (type) {
+        case ItemType::MagicWand: ++_magicUseCount; break;
+        case ItemType::Broom: ++_broomUseCount; break;
+        case ItemType::Magnet: ++_magnetUseCount; break;
+    }
+    if (LevelManager* level = LevelManager::Instance()) level->TrySaveLevelProgress();
+}
+
+void LevelAnalyticsSession::RestoreBoosterCounts(int magic, int broom, int magnet) {
+    _magicUseCount = std::max(magic, 0);
+    _broomUseCount = std::max(broom, 0);
+    _magnetUseCount = std::max(magnet, 0);
+}
+
+}  // namespace brightmere

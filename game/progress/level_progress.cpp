@@ -1,0 +1,57 @@
+#include "game/progress/level_progress.h"
+
+#include "framework/data/exp_manager.h"
+#include "game/level_parts.h"
+#include "game/progress/game_session_stats.h"
+#include "game/progress/level_analytics_session.h"
+#include "game/rules/save_validation.h"
+
+namespace brightmere {
+
+LevelProgressSaveData CaptureLevelProgress(const LevelParts& level) {
+    const auto& [completed, initiallyComplete] = level.colors;
+    LevelProgressSaveData save{
+        .CompletedCount = level.board.CountCompleteCells(),
+        .TotalCount = LevelAnalyticsSession::TotalTargetJewelCount(),
+        .PlayerBatchMoveCount = GameSessionStats::PlayerBatchMoveCount(),
+        .JewelCompleteTransitionCount = GameSessionStats::JewelCompleteTransitionCount(),
+        .GamePlayUnscaledSeconds = GameSessionStats::GamePlayUnscaledSeconds(),
+        .HasPlayerStartedTiming = GameSessionStats::HasPlayerStartedTimingForSave(),
+        .IsTimingActive = GameSessionStats::IsTimingActiveForSave(),
+        .IdleUnscaledSeconds = GameSessionStats::IdleUnscaledSecondsForSave(),
+        .MagicUseCount = LevelAnalyticsSession::MagicUseCount(),
+        .BroomUseCount = LevelAnalyticsSession::BroomUseCount(),
+        .MagnetUseCount = LevelAnalyticsSession::MagnetUseCount(),
+        .UnlockedBufferSlots = level.tray.UnlockedBufferSlots(),
+        .CompletedColors = {completed.begin(), completed.end()},
+        .BufferUnlockSkipColors = {initiallyComplete.begin(), initiallyComplete.end()},
+    };
+    for (const auto& jewel : level.board.AllJewels()) {
+        const GridPos at = jewel->CurrentCell()->GridPosition();
+        save.Jewels.push_back({jewel->ColorId(), static_cast<int>(CellTypeAt(at)), at.x, at.y});
+    }
+    return save;
+}
+
+bool ApplyLevelProgressFromSave(LevelParts& level, const LevelProgressSaveData& save) {
+    const int usableSlots =
+        rules::RestoredUnlockedSlots(save, level.tray.GetBufferTraySlotCount(), ExpManager::BufferUnlock());
+    if (!rules::SaveFitsLevel(save, level.board.Snapshot(), usableSlots)) return false;
+
+    level.board.RecycleAllJewelsOnly();
+    for (const SavedJewelPlacement& jewel : save.Jewels) {
+        level.board.InstantiateJewel(jewel.ColorId, *level.board.CellAt({jewel.GridX, jewel.GridY}));
+    }
+    level.board.RefreshBoardJewelSiblingOrder();
+    level.tray.OpenSlots(usableSlots);
+    level.colors = {{save.CompletedColors.begin(), save.CompletedColors.end()},
+                    {save.BufferUnlockSkipColors.begin(), save.BufferUnlockSkipColors.end()}};
+
+    GameSessionStats::RestoreFromSnapshot(save.PlayerBatchMoveCount, save.JewelCompleteTransitionCount,
+                                          save.GamePlayUnscaledSeconds, save.HasPlayerStartedTiming,
+                                          save.IsTimingActive, save.IdleUnscaledSeconds);
+    LevelAnalyticsSession::RestoreBoosterCounts(save.MagicUseCount, save.BroomUseCount, save.MagnetUseCount);
+    return true;
+}
+
+}  // namespace brightmere

@@ -1,0 +1,132 @@
+#include "game/tray/buffer_tray.h"
+
+#include "engine/runtime/screen.h"
+#include "engine/ui/image.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/exp_manager.h"
+#include "game/board/live_board.h"
+#include "game/data/const.h"
+#include "game/seams/guide_seam.h"
+
+namespace brightmere {
+namespace {
+
+constexpr float LockedSlotAlpha = 0.4f;
+
+}  // namespace
+
+int BufferTray::ResolveBufferTrayRowsForLevel(int level) {
+    return GuideSeam::Current().ShouldApplyLevel1TutorialBufferRules(level) ? 1
+                                                                            : DataManager::BufferTrayRows();
+}
+
+bool BufferTray::IsUnderTutorialRules() const {
+    return GuideSeam::Current().ShouldApplyLevel1TutorialBufferRules(level_);
+}
+
+float BufferTray::GetBufferLayoutHeightForCurrentLevel() const {
+    return IsUnderTutorialRules() ? rules::TutorialBufferTrayHeight
+                                  : rules::GetBufferLayoutHeightForRowCount(_bufferTrayRows);
+}
+
+void BufferTray::GenerateBufferTray(int level) {
+    level_ = level;
+    _bufferTrayRows = ResolveBufferTrayRowsForLevel(level);
+    Image& background = board_.Layers().bufferContainer->GetOrAddComponent<Image>();
+    if (assets_.bufferBgSprite) {
+        background.SetSprite(assets_.bufferBgSprite);
+        background.SetType(ImageType::Sliced);
+        background.SetColor({});
+    }
+    CreateMissingSlots();
+    OpenSlots(rules::InitialUnlockedBufferSlots);
+}
+
+void BufferTray::CreateMissingSlots() {
+    SceneObject& container = *board_.Layers().bufferContainer;
+    container.SetSizeDelta({Const::BufferWidth, GetBufferLayoutHeightForCurrentLevel()});
+    for (int index = 0; index < GetBufferTraySlotCount(); ++index) {
+        const GridPos at = rules::SlotPosition(index);
+        const Vec2 position =
+            rules::GetBufferCellAnchoredPosition(index / rules::BufferColumnsPerRow, at.x, _bufferTrayRows);
+        if (GameCell* slot = Slot(index)) {
+            slot->GetObject().SetAnchoredPosition(position);
+        } else {
+            board_.InstantiateCell(container, position, rules::BufferTrayCellSize, at, NoColor);
+        }
+    }
+    board_.Layers().BufferAnimationLayer->SetAsLastSibling();
+}
+
+rules::GridOnScreen BufferTray::OnScreen() const {
+    // Rows count away from y = 0, which would be the row above the first.
+    const auto [step, first] = rules::GetBufferTrayLayout(_bufferTrayRows);
+    const Affine& toWorld = board_.Layers().BufferAnimationLayer->LocalToWorld();
+    return {.origin = Camera::WorldToScreen(toWorld.Point(first + Vec2{0, step.y})),
+            .step = toWorld.Direction(step) * Camera::PixelsPerUnit(),
+            .side = toWorld.xAxis.x * rules::BufferTrayCellSize * Camera::PixelsPerUnit()};
+}
+
+GameCell* BufferTray::Slot(int index) const {
+    return board_.CellAt(rules::SlotPosition(index));
+}
+
+bool BufferTray::HasJewelsInBuffer() const {
+    for (int index = 0; const GameCell* slot = Slot(index); ++index) {
+        if (!slot->IsEmpty()) return true;
+    }
+    return false;
+}
+
+void BufferTray::OpenSlots(int count) {
+    unlockedSlots_ = ExpManager::BufferUnlock() ? GetBufferTraySlotCount() : count;
+    RefreshBufferVisuals();
+}
+
+void BufferTray::RefreshBufferVisuals() const {
+    for (int index = 0; GameCell* slot = Slot(index); ++index) {
+        const bool locked = index >= unlockedSlots_;
+        slot->SetLockedByProgression(locked);
+        slot->CellImage().SetSprite(assets_.bufferCellSprite);
+        slot->CellImage().SetColor({.a = locked ? LockedSlotAlpha : 1});
+        slot->SetUnlockOverlay(index == unlockedSlots_ ? assets_.bufferNextUnlockSprite : nullptr);
+    }
+}
+
+void BufferTray::AddRow() {
+    assert(_bufferTrayRows < rules::MaxBufferTrayRows);
+    ++_bufferTrayRows;
+    CreateMissingSlots();
+    FinishRowChange(unlockedSlots_);
+}
+
+int BufferTray::RebuildBufferTrayForDebugRowCount(int rows) {
+    std::vector<Jewel*> parked;
+    for (int index = 0; const GameCell* slot = Slot(index); ++index) {
+        if (!slot->IsEmpty()) parked.push_back(slot->OccupyingJewel());
+    }
+    board_.RecycleTrayCells();
+    _bufferTrayRows = std::clamp(rows, rules::MinBufferTrayRows, rules::MaxBufferTrayRows);
+    CreateMissingSlots();
+
+    int removed = 0;
+    for (int index = 0; Jewel * jewel : parked) {
+        if (GameCell* slot = Slot(index++)) {
+            jewel->SetCurrentCell(slot);
+            board_.SnapJewelVisualToCurrentCell(*jewel);
+        } else {
+            board_.RecycleJewel(*jewel);
+            ++removed;
+        }
+    }
+    FinishRowChange(std::min(unlockedSlots_, GetBufferTraySlotCount()));
+    return removed;
+}
+
+void BufferTray::FinishRowChange(int unlockedSlots) {
+    board_.ApplyBoardContainerLayoutForCurrentLevel(GetBufferLayoutHeightForCurrentLevel());
+    OpenSlots(unlockedSlots);
+    if (!IsUnderTutorialRules()) DataManager::SetBufferTrayRows(_bufferTrayRows);
+}
+
+}  // namespace brightmere
