@@ -3,7 +3,8 @@
 //
 // A screen gets the whole game by putting the layout "GameBoard" over its full canvas, behind its own
 // controls. That holds this component, the GameController, the ItemManager, the board and the tray. Nothing
-// loads until it is asked to, and nothing can be played until the seams in game/seams/ are installed.
+// loads until it is asked to, and nothing can be played until the seams in game/seams/ are installed. The
+// tray starts without room for a banner below it; the screen raises `bufferContainer` to make that.
 #pragma once
 
 #include <memory>
