@@ -1,5 +1,7 @@
 #include "engine/ui/input_field.h"
 
+#include <algorithm>
+
 #include "engine/input/event_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/fields.h"
@@ -11,11 +13,12 @@ namespace {
 
 constexpr std::string_view Caret = "|";
 
+bool StartsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
+}
+
 void EraseLastCharacter(std::string& text) {
-    const auto continuesCharacter = [](char byte) {
-        return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
-    };
-    while (!text.empty() && continuesCharacter(text.back())) text.pop_back();
+    while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
     if (!text.empty()) text.pop_back();
 }
 
@@ -42,6 +45,8 @@ void InputField::Type(std::string_view keys) {
             text += key;
         }
     }
+    while (characterLimit_ > 0 && std::ranges::count_if(text, StartsCharacter) > characterLimit_)
+        EraseLastCharacter(text);
     SetText(std::move(text));
     if (end != std::string_view::npos) Engine::Current().Events().SetFocus(nullptr);
 }
@@ -60,6 +65,7 @@ void InputField::BindFields(Fields& fields) {
     fields("label", label_);
     fields("placeholder", placeholder_);
     fields("text", text_);
+    fields("characterLimit", characterLimit_);
 }
 
 void InputField::OnEnable() {

@@ -38,6 +38,8 @@ private:
     /// Shown while the field is empty and not being edited; optional.
     Handle<SceneObject> placeholder_;
     std::string text_;
+    /// Typing stops there; 0 for no limit.
+    int characterLimit_ = 0;
     bool focused_ = false;
 };
 
