@@ -1,6 +1,5 @@
 #include "framework/text/invariant.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -96,8 +95,7 @@ template <std::floating_point T>
 std::string RealToString(T value) {
     if (std::isnan(value)) return std::string(NotANumber);
     if (std::isinf(value)) return fmt::format("{}{}", value < 0 ? "-" : "", Infinity);
-    std::array<char, 64> digits{};
-    std::string text(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
+    std::string text = fmt::format("{}", value);
     std::ranges::replace(text, 'e', 'E');
     return text;
 }

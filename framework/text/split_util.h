@@ -41,7 +41,9 @@ concept SplitVector =
 /// Empty pieces are dropped wherever a structure is read. Safe on any thread.
 class SplitUtil : public Invariant {
 public:
-    static constexpr std::array<char, 8> Chars{'_', ',', ';', '|', '#', '&', '$', '@'};
+    static constexpr char Level1 = '_', Level2 = ',', Level3 = ';', Level4 = '|';
+    static constexpr char Level5 = '#', Level6 = '&', Level7 = '$', Level8 = '@';
+    static constexpr std::array Chars{Level1, Level2, Level3, Level4, Level5, Level6, Level7, Level8};
 
     /// Gives a value's own text form.
     struct OwnText {
