@@ -1,5 +1,6 @@
 // The game in a desktop window.
 
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -33,6 +34,8 @@ EngineOptions OptionsFor(const CommandLine& line) {
 }
 
 void Play(const EngineOptions& options) {
+    // A file size limit must fail a save as a full disk does, not end the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     // Whatever can stop the game from showing is tried before the data directory is touched.
     BuiltInResources::Verify(options.resourceDir);
     GameWindow window(options.productName,
