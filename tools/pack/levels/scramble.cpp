@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <random>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -12,6 +11,10 @@ namespace {
 
 using Cells = std::vector<int>;
 
+/// How well a colour suits a patch, by what it would touch there. Patches that merge outgrow the size that
+/// was asked for, and a group that straddles two seat colours leaves two small gaps instead of a large one.
+constexpr int ApartFitPercent = 100;
+constexpr int MergingFitPercent = 60;
 constexpr int StraddlingFitPercent = 40;
 
 /// All eight, since jewels join across corners too.
@@ -123,28 +126,27 @@ private:
         return corners[RandomBelow(static_cast<int>(corners.size()))];
     }
 
-    /// The colours of the loose jewels that touch the patch from seats of another colour.
-    std::set<char> JewelsAcrossBorder(char seat, const Cells& patch) const {
-        std::set<char> jewels;
+    int FitPercent(char seat, const Cells& patch, char jewel) const {
+        int fit = ApartFitPercent;
         for (const int cell : patch) {
             for (const int other : Neighbours(picture_, cell)) {
                 const char otherSeat = picture_.keys[other];
-                if (otherSeat != seat && layout_.keys[other] != otherSeat) jewels.insert(layout_.keys[other]);
+                if (layout_.keys[other] != jewel || otherSeat == jewel) continue;
+                if (otherSeat != seat) return StraddlingFitPercent;
+                fit = MergingFitPercent;
             }
         }
-        return jewels;
+        return fit;
     }
 
     /// One of the other colours that suit the patch best, the likelier the more of it is left; the
     /// seat's own colour when there is no other.
     char DrawJewel(char seat, const Cells& patch) {
-        // A group that straddles two seat colours leaves two small gaps where one large one is wanted.
-        const std::set<char> straddling = JewelsAcrossBorder(seat, patch);
         std::map<int, std::string, std::greater<>> bagsByFit;
         for (const auto& [key, left] : jewelsLeft_) {
             if (key == seat || left == 0) continue;
             const int filled = std::min(left, static_cast<int>(patch.size()));
-            bagsByFit[filled * (straddling.contains(key) ? StraddlingFitPercent : 100)].append(left, key);
+            bagsByFit[filled * FitPercent(seat, patch, key)].append(left, key);
         }
         if (bagsByFit.empty()) return seat;
         const std::string& bag = bagsByFit.begin()->second;
