@@ -3,11 +3,13 @@
 #include <map>
 #include <set>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "tests/pack/scratch_game_res.h"
+#include "tools/pack/files.h"
 #include "tools/pack/levels/scramble.h"
 #include "tools/pack/stages.h"
 
@@ -164,6 +166,44 @@ TEST_F(ShippedLevels, HaveAJewelForEverySeatAndStartMostlyWrong) {
         }
         EXPECT_EQ(jewels, seats) << address;
         EXPECT_GT(2 * loose, std::ssize(seats)) << address;
+    }
+}
+
+TEST_F(ShippedLevels, LaterOnesHaveMoreAndSmallerGroups) {
+    const auto tally = [&](int first, int last) {
+        double groups = 0, jewels = 0;
+        for (int number = first; number <= last; ++number) {
+            for (const Level::Group& group : levels_.at(fmt::format("level-{}_level", number)).Groups()) {
+                ++groups;
+                jewels += static_cast<double>(group.size());
+            }
+        }
+        return std::pair(groups, jewels / groups);
+    };
+    const auto [earlyGroups, earlySize] = tally(1, 10);
+    const auto [lateGroups, lateSize] = tally(51, 60);
+    EXPECT_GT(lateGroups, 4 * earlyGroups);
+    EXPECT_LT(lateSize, 0.85 * earlySize);
+    EXPECT_GT(lateSize, 8) << "a tap should still lift a handful";
+}
+
+TEST_F(ShippedLevels, KeepApartColoursThatLookAlikeToTheColourBlind) {
+    const std::pair<std::string, std::string> lookAlikes[] = {
+        {"silver", "teal"}, {"silver", "pink"},   {"silver", "lilac"}, {"pink", "teal"},   {"lilac", "teal"},
+        {"lilac", "sky"},   {"yellow", "lime"},   {"red", "caramel"},  {"green", "caramel"}, {"slate", "magenta"},
+        {"blue", "violet"}, {"wine", "pine"},     {"wine", "brown"},
+    };
+    std::map<std::string, int> ids;
+    for (const json& color : json::parse(ReadFile(GameRes / "palette.json"))) {
+        ids[color["name"].get<std::string>()] = color["id"].get<int>();
+    }
+    for (const auto& [address, level] : levels_) {
+        std::set<int> used;
+        for (const auto& row : level.seats) used.insert(row.begin(), row.end());
+        for (const auto& [one, other] : lookAlikes) {
+            EXPECT_FALSE(used.contains(ids.at(one)) && used.contains(ids.at(other)))
+                << address << " has both " << one << " and " << other;
+        }
     }
 }
 
