@@ -5,12 +5,13 @@
 #include <string_view>
 
 #include "engine/base/geometry.h"
+#include "game/rules/tray_layout.h"
 
 namespace brightmere::GameplayGuideConsts {
 
 inline constexpr int GameplayGuideLevelIdPart1 = 1;
 inline constexpr int GameplayGuideLevelIdZoomPinch = 2;
-inline constexpr float Level1TutorialIncompleteBufferHeightPx = 152;
+inline constexpr float Level1TutorialIncompleteBufferHeightPx = rules::TutorialBufferTrayHeight;
 inline constexpr int Level1RedColorId = 5;
 inline constexpr int Level1BlueColorId = 12;
 inline constexpr float ZoomGuideCompleteScale = 1.03f;
@@ -42,8 +43,10 @@ inline constexpr float Level2ZoomJtSpreadDuration = 1;
 inline constexpr float Level2ZoomHandPinchHalfSeconds = 0.5f;
 inline constexpr Vec2 Level2ZoomJtPairAnchoredBias{-100, 100};
 inline constexpr float Level2ZoomJtRestAxis = Level2ZoomJtCenterGapPx / 2 / std::numbers::sqrt2_v<float>;
-inline constexpr Vec2 Level2ZoomJt1RestAnchored = Level2ZoomJtPairAnchoredBias + Vec2::All(Level2ZoomJtRestAxis);
-inline constexpr Vec2 Level2ZoomJt2RestAnchored = Level2ZoomJtPairAnchoredBias - Vec2::All(Level2ZoomJtRestAxis);
+inline constexpr Vec2 Level2ZoomJt1RestAnchored =
+    Level2ZoomJtPairAnchoredBias + Vec2::All(Level2ZoomJtRestAxis);
+inline constexpr Vec2 Level2ZoomJt2RestAnchored =
+    Level2ZoomJtPairAnchoredBias - Vec2::All(Level2ZoomJtRestAxis);
 }  // namespace UiLayout
 
 namespace LocalizationFallback {

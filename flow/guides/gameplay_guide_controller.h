@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/scene/layout.h"
+#include "flow/guides/guide_phase.h"
 #include "game/seams/guide_seam.h"
 
 namespace brightmere {
@@ -14,8 +15,7 @@ class GuideOverlay;
 
 class GameplayGuideController final : public Component {
 public:
-    /// The numbers of the level-1 steps are also the analytics ids of reaching them.
-    enum class Phase { Inactive, Level1_Step1, Level1_Step2, Level1_Step3, Level1_Step4, Level1_Step5, Level1_Step6, Level2_Zoom };
+    using Phase = GuidePhase;
 
     GameplayGuideController();
     ~GameplayGuideController() override;
@@ -29,14 +29,16 @@ public:
 
     /// The gates: true means that the tap is to be ignored.
     bool Level1TutorialShouldAbortBufferClick(const GameCell* closestBufferCell, bool closestCellIsEmpty,
-                                              const Jewel* hitBufferJewel, const JewelList& selectedJewels) const;
+                                              const Jewel* hitBufferJewel,
+                                              const JewelList& selectedJewels) const;
     bool Level1TutorialShouldSuppressBoardJewelTap(const Jewel& rootCandidate) const;
     bool Level1TutorialShouldSuppressBoardPlacement(const GameCell& slot) const;
 
     void OnLevelGameplayReady(int levelIndex);
     void OnJewelsSelected(const JewelList& selection);
     void OnMovedFromBoardToBuffer(const JewelList& jewels);
-    void OnBoardBatchMoveStarted(const GameCell& targetRootSlot, bool wasFromBuffer, int colorId, int moveCount);
+    void OnBoardBatchMoveStarted(const GameCell& targetRootSlot, bool wasFromBuffer, int colorId,
+                                 int moveCount);
 
     /// The banner alone, inside the booster tutorial's overlay.
     void ShowBoosterTutorialBanner(std::string_view term);
@@ -54,6 +56,7 @@ private:
     void ShowStep(Phase step);
     void AdvanceTo(Phase step);
     void KeepStepPlayable();
+    void BeginLevel1Guide();
     void BeginZoomGuide();
     void Complete(std::string_view key);
     void EndGuide();
@@ -65,6 +68,8 @@ private:
     /// Null when there is no guide root, and then no guide ever begins.
     std::unique_ptr<GuideOverlay> overlay_;
     Phase _phase = Phase::Inactive;
+    /// The level that the running guide belongs to.
+    int level_ = 0;
     bool _boosterTutorialBannerActive = false;
 };
 

@@ -21,8 +21,12 @@ class BoosterTutorialHooks {
 public:
     static void NotifyUnlockRewardClaimed(ItemType type) { OnUnlockRewardClaimed.Raise(type); }
     static void NotifyJewelsMovedFromBoardToBuffer() { OnJewelsMovedFromBoardToBuffer.Raise(); }
-    static void NotifyMagicWandConsumedAfterSuccessfulCast() { OnMagicWandConsumedAfterSuccessfulCast.Raise(); }
-    static void NotifyBoosterConsumedAfterSuccessfulUse(ItemType type) { OnBoosterConsumedAfterSuccessfulUse.Raise(type); }
+    static void NotifyMagicWandConsumedAfterSuccessfulCast() {
+        OnMagicWandConsumedAfterSuccessfulCast.Raise();
+    }
+    static void NotifyBoosterConsumedAfterSuccessfulUse(ItemType type) {
+        OnBoosterConsumedAfterSuccessfulUse.Raise(type);
+    }
     static void NotifyBoosterInteractStarted(ItemType type) { OnBoosterInteractStarted.Raise(type); }
 
     static inline Signal<ItemType> OnUnlockRewardClaimed;

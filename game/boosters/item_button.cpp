@@ -18,6 +18,13 @@ constexpr Color LockedIconTint{0.5f, 0.5f, 0.5f, 0.8f};
 
 }  // namespace
 
+ItemButton* ItemButton::FindItemButton(ItemType type) {
+    for (const auto& candidate : ActiveInstances) {
+        if (candidate && candidate->itemType == type) return candidate.Get();
+    }
+    return nullptr;
+}
+
 void ItemButton::BindFields(Fields& fields) {
     fields("itemType", itemType);
     fields("iconImage", iconImage);

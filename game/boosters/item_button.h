@@ -19,6 +19,8 @@ class ItemButton final : public Component {
 public:
     /// The enabled buttons, in the order they were enabled.
     static const std::vector<Handle<ItemButton>>& RegisteredInstances() { return ActiveInstances; }
+    /// Null when that booster has no enabled button.
+    static ItemButton* FindItemButton(ItemType type);
 
     void RefreshUI();
     void OnClicked();
