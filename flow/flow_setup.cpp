@@ -6,6 +6,7 @@
 #include "flow/dialogs/privacy_dialog.h"
 #include "flow/dialogs/rate_dialog.h"
 #include "flow/dialogs/setting_dialog.h"
+#include "flow/guides/guides.h"
 #include "flow/sdk_glue/ad_load_panel.h"
 #include "flow/sdk_glue/sdk_seams.h"
 
@@ -19,7 +20,10 @@ void RegisterDialogs() {
                                 RateStar, SettingDialog>();
 }
 
-void RegisterGuides() {}
+void RegisterGuides() {
+    RegisterGuideComponents();
+    InstallGuideSeams();
+}
 
 void InstallSeams() {
     InstallSdkSeams();
