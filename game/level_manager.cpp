@@ -203,7 +203,7 @@ void LevelManager::TriggerSettlement() {
     if (std::exchange(_settlementTriggered, true)) return;
     StageSeam::Current().EnterCompleteStage();
     for (const auto& jewel : AllJewels()) jewel->ReturnLevelCompleteFxForSettlementPreviewOnly();
-    EventCenter::Broadcast(LevelSuccessEvent);
+    EventCenter::Broadcast(EventType::LevelSuccess);
 }
 
 void LevelManager::HideBoardForSettlement() {

@@ -25,9 +25,6 @@ class LevelLoader;
 struct LevelParts;
 enum class EnterWay;
 
-/// Broadcast without arguments, once a level, when the win has been celebrated.
-inline constexpr const char* LevelSuccessEvent = "LevelSuccess";
-
 class LevelManager final : public Component {
 public:
     static constexpr std::string_view LevelValidationBasePath = "GameRes/Levels/Normal";

@@ -14,18 +14,20 @@ bool IsIncompleteJewel(const Jewel& jewel) {
 
 }  // namespace
 
+// The jewels are counted only when the wait is over, since every landing comes through here.
 void BoardHints::RefreshBoardIncompleteJewelHints() {
     CancelBoardHintRefreshSchedule();
-    if (!ShouldScheduleBoardIncompleteJewelHints()) return;
     DelayedCall(wait_, Const::JewelHintShowDelaySeconds, Clock::Unscaled,
                 [this] { ApplyBoardIncompleteJewelHintsNow(); });
 }
 
 void BoardHints::CancelBoardHintRefreshSchedule() {
     wait_.Reset();
+    if (hinted_.empty()) return;
     for (const auto& jewel : std::exchange(hinted_, {})) {
         if (jewel) jewel->HideBoardHintIdleFx();
     }
+    board_.RefreshBoardJewelSiblingOrder();
 }
 
 bool BoardHints::ShouldScheduleBoardIncompleteJewelHints() const {
@@ -42,6 +44,8 @@ void BoardHints::ApplyBoardIncompleteJewelHintsNow() {
     for (const auto& jewel : board_.AllJewels()) {
         if (!IsIncompleteJewel(*jewel)) continue;
         jewel->ShowBoardHintIdleFx();
+        // The mark reaches beyond its cell, where the neighbours drawn later would cover it.
+        jewel->GetObject().SetAsLastSibling();
         hinted_.push_back(jewel);
     }
 }

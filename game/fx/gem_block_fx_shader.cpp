@@ -24,6 +24,7 @@ enum Property : std::size_t {
     BreathAlphaHigh,
     BreathScaleFrom,
     BreathScaleTo,
+    BreathReturns,
     RunOffset,
     RunSeconds,
     RunCount,
@@ -74,7 +75,7 @@ private:
 
     void Breathe(float t) const {
         const float swell = Swell(t, Get(BreathPeak));
-        const float growth = Loops() ? swell : Evaluate(Ease::OutCubic, t);
+        const float growth = Get(BreathReturns) != 0 ? swell : Evaluate(Ease::OutCubic, t);
         DrawCopy({}, Lerp(Get(BreathScaleFrom), Get(BreathScaleTo), growth),
                  Lerp(Get(BreathAlphaLow), Get(BreathAlphaHigh), swell));
     }
@@ -140,6 +141,7 @@ Shader GemBlockFXShader() {
                            {"_BreathAlphaHigh", 1},
                            {"_BreathScaleFrom", 1},
                            {"_BreathScaleTo", 1},
+                           {"_BreathReturns", 0},
                            {std::string(GemBlockFXPhaseUtil::RunOffsetId), 0},
                            {"_RunSeconds", 0},
                            {"_RunCount", 1},

@@ -135,6 +135,9 @@ bool WinSequence::BoardNeedsVisualResetForWin() const {
 }
 
 void WinSequence::RunBoardVisualResetThen(std::function<void()> onDone) {
+    // A short move can finish the picture while a long one is still under way. Its jewels would be missing
+    // from the popup's figures, and would celebrate in mid-air.
+    level_.flights.LandAll();
     if (!BoardNeedsVisualResetForWin()) {
         onDone();
         return;
