@@ -189,9 +189,10 @@ TEST_F(ShippedLevels, LaterOnesHaveMoreAndSmallerGroups) {
 
 TEST_F(ShippedLevels, KeepApartColoursThatLookAlikeToTheColourBlind) {
     const std::pair<std::string, std::string> lookAlikes[] = {
-        {"silver", "teal"}, {"silver", "pink"},   {"silver", "lilac"}, {"pink", "teal"},   {"lilac", "teal"},
-        {"lilac", "sky"},   {"yellow", "lime"},   {"red", "caramel"},  {"green", "caramel"}, {"slate", "magenta"},
-        {"blue", "violet"}, {"wine", "pine"},     {"wine", "brown"},
+        {"silver", "teal"},   {"silver", "pink"},   {"silver", "lilac"}, {"pink", "teal"},
+        {"lilac", "teal"},    {"lilac", "sky"},     {"yellow", "lime"},  {"red", "caramel"},
+        {"green", "caramel"}, {"slate", "magenta"}, {"blue", "violet"},  {"wine", "pine"},
+        {"wine", "brown"},
     };
     std::map<std::string, int> ids;
     for (const json& color : json::parse(ReadFile(GameRes / "palette.json"))) {
