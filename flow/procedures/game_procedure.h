@@ -43,6 +43,7 @@ public:
     void OnExit() override;
 
 private:
+    static void RefreshButtons();
     template <class Stage>
     bool IsIn() const;
     template <class Stage>

@@ -39,7 +39,6 @@ public:
     void OnEnable() override { _settingBtnBlockedByGuideLast = false; }
     void OnStart() override;
     void OnLateUpdate() override { RefreshSettingButtonForProcedureAndGuidesIfChanged(false); }
-    void OnDestroy() override;
 
     /// The tray's area, the header, and the booster bar.
     Handle<SceneObject> BufferObj;

@@ -1,0 +1,8 @@
+// The flow's side of the board's calls for stages and screens.
+#pragma once
+
+namespace brightmere {
+
+void InstallStageAndScreenSeams();
+
+}  // namespace brightmere
