@@ -9,7 +9,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/trail.h"
 #include "hosts/headless/offscreen_display.h"
-#include "tests/engine/allocation_counter.h"
+#include "tests/support/allocation_counter.h"
 #include "tests/support/engine_test.h"
 
 namespace brightmere::testing {

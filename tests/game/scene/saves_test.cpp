@@ -1,0 +1,128 @@
+#include "engine/platform/preferences.h"
+#include "game/progress/game_session_stats.h"
+#include "game/progress/level_analytics_session.h"
+#include "game/progress/level_progress_persistence.h"
+#include "game/rules/tray_layout.h"
+#include "tests/game/board_test.h"
+
+namespace brightmere::testing {
+namespace {
+
+using rules::SlotPosition;
+
+class SavesTest : public BoardTest {
+public:
+    static constexpr const char* Picture = "aabb ccdd";
+    static constexpr const char* Start = "bbaa ddcc";
+
+    void PlayTwoMoves() {
+        Play(Picture, Start);
+        Move({0, 0}, SlotPosition(0));
+        Move({2, 0}, {0, 0});
+    }
+
+    static std::string Stored() {
+        return Preferences::GetString(LevelProgressPersistence::GetKey(TextLevel));
+    }
+};
+
+TEST_F(SavesTest, ALevelLeftMidwayComesBackAsItWas) {
+    PlayTwoMoves();
+    RunSeconds(3);
+    GameSessionStats::TickTiming(42);
+    LevelAnalyticsSession::RegisterBoosterUse(ItemType::Broom);
+    Play(2);
+    Play(TextLevel);
+
+    EXPECT_EQ(BoardText(), "aa.. ddcc");
+    EXPECT_EQ(TrayText(), "bb");
+    EXPECT_EQ(CountUsableSlots(), 15);
+    EXPECT_TRUE(BoardIsSound());
+    EXPECT_EQ(GameSessionStats::PlayerBatchMoveCount(), 2);
+    EXPECT_EQ(GameSessionStats::FormatPlayTimeForUi(), "00:42");
+    EXPECT_EQ(LevelAnalyticsSession::BroomUseCount(), 1);
+    EXPECT_EQ(LevelAnalyticsSession::CurrentPlayTimes(), 1);
+
+    Controller().ExternalTriggerWinCheck();
+    RunSeconds(3);
+    EXPECT_EQ(CountUsableSlots(), 15) << "a colour pays once";
+}
+
+TEST_F(SavesTest, AMoveSavesTheLayoutBeforeItAndNothingIsSavedInFlight) {
+    Play(Picture, Start);
+    TapCell({0, 0});
+    TapCell(SlotPosition(0));
+    Level().TrySaveLevelProgress();
+    const auto save = LevelProgressPersistence::TryLoad(TextLevel).value();
+    EXPECT_EQ(save.PlayerBatchMoveCount, 1);
+    EXPECT_THAT(save.Jewels, Each(Field(&SavedJewelPlacement::CellType, 0)));
+}
+
+TEST_F(SavesTest, NoFrameOfALoadWritesASave) {
+    PlayTwoMoves();
+    Level().TrySaveLevelProgress();
+    const std::string saved = Stored();
+    for (int level : {3, TextLevel}) {
+        for (Level().LoadLevelIndex(level); Level().IsLevelLoading(); RunFrames()) {
+            Level().TrySaveLevelProgress();
+            ASSERT_EQ(Stored(), saved);
+            ASSERT_FALSE(LevelProgressPersistence::HasSave(3));
+        }
+    }
+    EXPECT_EQ(TrayText(), "bb");
+}
+
+TEST_F(SavesTest, ASaveThatDoesNotFitOrCannotBeReadGivesAFreshLevel) {
+    PlayTwoMoves();
+    LeaveScreen();
+    Play("aab bcc .dd", "bba acd .dc");
+    EXPECT_EQ(BoardText(), "bba acd .dc");
+    EXPECT_EQ(GameSessionStats::PlayerBatchMoveCount(), 0);
+    EXPECT_FALSE(LevelProgressPersistence::HasSave(TextLevel));
+
+    LeaveScreen();
+    Preferences::SetString(LevelProgressPersistence::GetKey(TextLevel), R"({"jewels": [{"colorId")");
+    Play(Picture, Start);
+    EXPECT_EQ(BoardText(), Start);
+}
+
+TEST_F(SavesTest, ABoardThatIsCompleteWhenPlayBeginsIsWon) {
+    Play(Picture, Start);
+    RunFrames();
+    Level().DebugSnapAllJewelsToSolvedLayoutWithoutWinCheck();
+    RunSeconds(1);
+    ASSERT_EQ(flow.stage, FakeFlow::Stage::Play);
+    Play(TextLevel);
+    EXPECT_TRUE(RunUntil([&] { return settlements == 1; }));
+    EXPECT_EQ(DataManager::LevelId(), TextLevel + 1);
+}
+
+TEST_F(SavesTest, AReplayStartsOverInPlaceAsANewAttempt) {
+    PlayTwoMoves();
+    TapCell(SlotPosition(0));
+    TapCell({2, 0});
+    Level().ReplayLevel();
+    RunSeconds(3);
+    EXPECT_EQ(BoardText(), Start);
+    EXPECT_TRUE(BoardIsSound());
+    EXPECT_FALSE(LevelProgressPersistence::HasSave(TextLevel));
+    EXPECT_THAT(flow.events, ElementsAre("start", "end 0", "start"));
+    EXPECT_EQ(LevelAnalyticsSession::CurrentPlayTimes(), 2);
+    EXPECT_EQ(LevelAnalyticsSession::CurrentEnterWay(), EnterWay::Replay);
+}
+
+TEST(GameSessionStats, TheClockRunsFromAnActionUntilAMinuteWithoutOne) {
+    const auto wait = [](int seconds) {
+        for (int i = 0; i < seconds; ++i) GameSessionStats::TickTiming(1);
+    };
+    GameSessionStats::ResetForNewLevel();
+    wait(5);
+    GameSessionStats::NotifyPlayerActivity();
+    wait(90);
+    GameSessionStats::NotifyPlayerActivity();
+    wait(7);
+    EXPECT_EQ(GameSessionStats::FormatPlayTimeForUi(), "01:07");
+}
+
+}  // namespace
+}  // namespace brightmere::testing
