@@ -1,11 +1,13 @@
 // The analytics service whose readiness the whole SDK waits for, and the crash reporting that comes with it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -21,6 +23,13 @@ enum class DependencyStatus {
     UnavailableUpdating,
     UnavailableOther,
 };
+
+constexpr std::string_view ToString(DependencyStatus value) {
+    constexpr std::array Names{"Available",           "UnavailableDisabled",   "UnavailableInvalid",
+                               "UnavailableMissing",  "UnavailablePermission", "UnavailableUpdateRequired",
+                               "UnavailableUpdating", "UnavailableOther"};
+    return Names.at(static_cast<size_t>(value));
+}
 
 struct EventParameter {
     std::string name;

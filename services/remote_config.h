@@ -1,6 +1,7 @@
 // Settings that the maker can change without a new build. Fetched values count only once they are activated.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,16 @@ enum class ConfigUpdateError {
     ConfigUpdateUnavailable,
     Unimplemented,
 };
+
+constexpr std::string_view ToString(ConfigUpdateError value) {
+    constexpr std::array Names{"None",
+                               "ConfigUpdateStreamError",
+                               "ConfigUpdateMessageInvalid",
+                               "ConfigUpdateNotFetched",
+                               "ConfigUpdateUnavailable",
+                               "Unimplemented"};
+    return Names.at(static_cast<size_t>(value));
+}
 
 /// Values that were pushed: fetched already, but not yet activated.
 struct ConfigUpdate {

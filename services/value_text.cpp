@@ -116,6 +116,12 @@ template std::optional<int64_t> ParseNumber(std::string_view);
 template std::optional<float> ParseNumber(std::string_view);
 template std::optional<double> ParseNumber(std::string_view);
 
+std::optional<bool> ParseBool(std::string_view text) {
+    const std::string word = ToLower(Trim(text));
+    if (word != "true" && word != "false") return std::nullopt;
+    return word == "true";
+}
+
 std::string_view Trim(std::string_view text) {
     constexpr std::string_view Blanks = " \t\r\n";
     const size_t first = text.find_first_not_of(Blanks);

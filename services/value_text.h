@@ -27,6 +27,9 @@ std::optional<ValueList> ParseJsonList(std::string_view text);
 template <class Number>
 std::optional<Number> ParseNumber(std::string_view text);
 
+/// "true" or "false" in any letter case, give or take blanks.
+std::optional<bool> ParseBool(std::string_view text);
+
 std::string_view Trim(std::string_view text);
 /// Of the ASCII letters only.
 std::string ToLower(std::string_view text);

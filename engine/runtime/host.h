@@ -19,6 +19,7 @@ struct DeviceInfo {
     std::string country = "US";
     std::string model;
     std::string operatingSystem;
+    int refreshRateHz = 60;
 };
 
 using CalendarTime = std::chrono::system_clock::time_point;

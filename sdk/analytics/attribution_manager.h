@@ -12,6 +12,11 @@ namespace brightmere::sdk {
 
 class AttributionManager {
 public:
+    /// The preferences that hold the attributed campaign, and the social network's whole deep link.
+    static constexpr std::string_view CampaignKey = "ZoltAppsflyerCampaign";
+    static constexpr std::string_view DeepLinkKey = "FBCampaign";
+    static constexpr const char* Organic = "organic";
+
     /// Does nothing without a developer key in the settings, or when already started.
     static void Initialize();
     static bool IsInitialized();

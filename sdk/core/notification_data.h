@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace brightmere::sdk {
 
@@ -19,6 +21,14 @@ struct NotificationData {
     bool isRecurring = false;
     /// In seconds.
     int recurringInterval = 0;
+};
+
+/// The stored form of a list, which leaves the ids out and has empty custom data where there was none.
+struct NotificationListWrapper {
+    static std::optional<NotificationListWrapper> FromJson(std::string_view json);
+    std::string ToJson() const;
+
+    std::vector<NotificationData> notifications;
 };
 
 }  // namespace brightmere::sdk

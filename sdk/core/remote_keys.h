@@ -4,9 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "sdk/core/types.h"
+
 namespace brightmere::sdk {
 
 struct RemoteKeys {
+    /// Every key with its default.
+    static Dictionary Defaults();
+
     static constexpr std::string_view daily_fullscreen_iap = "daily_fullscreen_iap";
     static constexpr std::string_view aeo_tcpa = "ads_tcpa_config";
     static constexpr std::string_view aeo_troas = "ads_troas_config";
