@@ -37,6 +37,8 @@ public:
 
     UIBase* GetUI(std::string_view path) const;
     UIBase* GetLastOpenUI() const;
+    /// Newest first.
+    const std::vector<std::string>& OpenPaths() const { return m_UIList; }
     bool HasOpenDailogOrPanel() const { return !m_UIList.empty(); }
     bool HasUIShow(const UIData& data) const;
     Canvas& GetCanvas() const { return *m_Canvas; }
