@@ -1,5 +1,6 @@
 #include "engine/platform/preference_file.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include "engine/base/scope_exit.h"
@@ -41,20 +42,32 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+/// A reader takes no locks and starts no log, since it may be unable to write either.
+std::string ReaderUri(const std::filesystem::path& path) {
+    std::string uri = "file://";
+    for (const unsigned char byte : std::filesystem::absolute(path).string())
+        uri += byte == '/' ? "/" : fmt::format("%{:02X}", byte);
+    std::error_code ignored;
+    const bool hasLog = std::filesystem::exists(path.string() + "-wal", ignored);
+    return uri + (hasLog ? "?vfs=unix-none" : "?immutable=1");
+}
+
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
     : database_(nullptr, &sqlite3_close) {
-    // A reader takes no locks, which it could not get on a file that it may not write.
     const bool writes = access == Access::ReadWrite;
     sqlite3* opened = nullptr;
-    const int flags = writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY;
-    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, writes ? nullptr : "unix-none");
+    const int flags =
+        writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    const std::string name = writes ? path.string() : ReaderUri(path);
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     database_.reset(opened);
     Check(result);
     // Keeps the log's index in memory instead of in a shared file; the directory's lock admits no others.
     Execute("PRAGMA locking_mode = EXCLUSIVE");
     if (!writes) return;
+    if (sqlite3_db_readonly(opened, "main") == 1) throw PreferenceFileError("the file is read-only", false);
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
 }

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include "engine/base/scope_exit.h"
 #include "engine/platform/preference_store.h"
 #include "tests/support/engine_test.h"
 
@@ -73,6 +75,40 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {
     EXPECT_EQ(OnDisk(), (PreferenceMap{{"level", 3}}));
     Preferences::Save();
     EXPECT_EQ(OnDisk(), (PreferenceMap{{"level", 4}}));
+}
+
+TEST_F(PreferencesTest, AReadOnlyDirectoryStillGivesItsValues) {
+    const TempDir parent;
+    const fs::path afterExit = parent.Path() / "exit ?#%41";
+    const fs::path afterCrash = parent.Path() / "crash";
+    Preferences::SetInt("level", 3);
+    Preferences::Save();
+    fs::copy(dataDir.Path(), afterCrash);
+    engine.reset();
+    fs::copy(dataDir.Path(), afterExit);
+
+    const auto permit = [&](fs::perms perms) {
+        fs::permissions(parent.Path(), perms);
+        for (const auto& entry : fs::recursive_directory_iterator(parent.Path()))
+            fs::permissions(entry, perms);
+    };
+    permit(fs::perms{0555});
+    // Permissions mean nothing to root.
+    constexpr uid_t Nobody = 65534;
+    ASSERT_EQ(seteuid(getuid() == 0 ? Nobody : getuid()), 0);
+    const ScopeExit restore([&] {
+        EXPECT_EQ(seteuid(getuid()), 0);
+        permit(fs::perms::owner_all);
+    });
+
+    for (const fs::path& directory : {afterExit, afterCrash}) {
+        log.clear();
+        PreferenceStore store(directory);
+        EXPECT_EQ(store.Values(), (PreferenceMap{{"level", 3}}));
+        store.Set("level", 4);
+        store.Flush();
+        EXPECT_THAT(log, ElementsAre(EndsWith("the file is read-only")));
+    }
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
