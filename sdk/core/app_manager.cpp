@@ -12,24 +12,20 @@
 
 namespace brightmere::sdk {
 
-namespace {
-
-void BindVersion(RecordReader& read, VersionInfo& info) {
-    read("iOSBuildNumber", info.iOSBuildNumber);
-    read("androidVersionCode", info.androidVersionCode);
-    read("version", info.version);
-    read("downloadLink", info.downloadLink);
-    read("isForce", info.isForce);
+void VersionInfo::ReadFields(const RecordReader& read) {
+    read("iOSBuildNumber", iOSBuildNumber);
+    read("androidVersionCode", androidVersionCode);
+    read("version", version);
+    read("downloadLink", downloadLink);
+    read("isForce", isForce);
 }
 
-void BindApp(RecordReader& read, AppInfo& info) {
-    read("bundleId", info.bundleId);
-    read("appName", info.appName);
-    read("iconLink", info.iconLink);
-    read("downloadLink", info.downloadLink);
+void AppInfo::ReadFields(const RecordReader& read) {
+    read("bundleId", bundleId);
+    read("appName", appName);
+    read("iconLink", iconLink);
+    read("downloadLink", downloadLink);
 }
-
-}  // namespace
 
 void AppManager::ShowAppUpgradeFlow() {
     const auto required = RequiredVersionInfo();
@@ -54,15 +50,16 @@ int AppManager::GetVersionCode() {
 }
 
 std::optional<VersionInfo> AppManager::RequiredVersionInfo() {
-    return ReadRecord(services::ParseJson(FirebaseRemoteConfig::UpgradeConfig()).value_or(Value()),
-                      BindVersion);
+    const std::string json = FirebaseRemoteConfig::UpgradeConfig();
+    if (json.empty()) return std::nullopt;
+    return RecordReader::TryParse<VersionInfo>(json, RemoteKeys::app_upgrade_config);
 }
 
 std::vector<AppInfo> AppManager::GetDistributionAppInfos() {
     const std::string json = FirebaseRemoteConfig::DistributionConfig();
-    const auto apps = ReadRecords(services::ParseJson(json).value_or(Value()), BindApp);
-    if (!apps && !json.empty()) ZoltLogger::LogError("The distribution list cannot be read");
-    return apps.value_or(std::vector<AppInfo>());
+    if (json.empty()) return {};
+    using Apps = std::vector<AppInfo>;
+    return RecordReader::TryParse<Apps>(json, RemoteKeys::app_distribution_config).value_or(Apps());
 }
 
 }  // namespace brightmere::sdk

@@ -9,7 +9,11 @@
 
 namespace brightmere::sdk {
 
+class RecordReader;
+
 struct VersionInfo {
+    void ReadFields(const RecordReader& read);
+
     std::string iOSBuildNumber;
     /// The version code that the installed application must reach.
     int androidVersionCode = 0;
@@ -20,6 +24,8 @@ struct VersionInfo {
 };
 
 struct AppInfo {
+    void ReadFields(const RecordReader& read);
+
     std::string bundleId;
     std::string appName;
     std::string iconLink;

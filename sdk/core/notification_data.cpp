@@ -4,25 +4,17 @@
 
 namespace brightmere::sdk {
 
-namespace {
-
-constexpr const char* ListKey = "notifications";
-
-void BindFields(RecordReader& read, NotificationData& data) {
-    read("title", data.title);
-    read("message", data.message);
-    read("scheduledTime", data.scheduledTime);
-    read("customData", data.customData);
-    read("isRecurring", data.isRecurring);
-    read("recurringInterval", data.recurringInterval);
+void NotificationData::ReadFields(const RecordReader& read) {
+    read("title", title);
+    read("message", message);
+    read("scheduledTime", scheduledTime);
+    read("customData", customData);
+    read("isRecurring", isRecurring);
+    read("recurringInterval", recurringInterval);
 }
 
-}  // namespace
-
-std::optional<NotificationListWrapper> NotificationListWrapper::FromJson(std::string_view json) {
-    auto list = ReadRecords(services::ParseJson(json).value_or(Value()).Member(ListKey), BindFields);
-    if (!list) return std::nullopt;
-    return NotificationListWrapper{std::move(*list)};
+void NotificationListWrapper::ReadFields(const RecordReader& read) {
+    read("notifications", notifications);
 }
 
 std::string NotificationListWrapper::ToJson() const {
@@ -35,7 +27,7 @@ std::string NotificationListWrapper::ToJson() const {
                                      {"isRecurring", data.isRecurring},
                                      {"recurringInterval", data.recurringInterval}});
     }
-    return services::ToJson(Dictionary{{ListKey, Value(std::move(list))}});
+    return services::ToJson(Dictionary{{"notifications", Value(std::move(list))}});
 }
 
 }  // namespace brightmere::sdk

@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace brightmere::sdk {
 
+class RecordReader;
+
 struct NotificationData {
+    void ReadFields(const RecordReader& read);
+
     /// The platform's id; not kept from run to run.
     std::optional<int> id;
     std::string title;
@@ -25,7 +28,7 @@ struct NotificationData {
 
 /// The stored form of a list, which leaves the ids out and has empty custom data where there was none.
 struct NotificationListWrapper {
-    static std::optional<NotificationListWrapper> FromJson(std::string_view json);
+    void ReadFields(const RecordReader& read);
     std::string ToJson() const;
 
     std::vector<NotificationData> notifications;

@@ -9,6 +9,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/tasks/waits.h"
+#include "sdk/core/record_reader.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/ticks.h"
 #include "sdk/core/zolt_event_handler.h"
@@ -204,11 +205,9 @@ void NotificationManager::SaveNotificationsToStorage() {
 
 void NotificationManager::LoadNotificationsFromStorage() {
     if (!Preferences::HasKey(NOTIFICATION_PREFS_KEY)) return;
-    if (auto stored = NotificationListWrapper::FromJson(Preferences::GetString(NOTIFICATION_PREFS_KEY))) {
-        scheduledNotifications = std::move(stored->notifications);
-    } else {
-        ZoltLogger::LogError(TAG, "The stored notifications cannot be read");
-    }
+    const std::string json = Preferences::GetString(NOTIFICATION_PREFS_KEY);
+    auto stored = RecordReader::TryParse<NotificationListWrapper>(json, NOTIFICATION_PREFS_KEY);
+    if (stored) scheduledNotifications = std::move(stored->notifications);
 }
 
 std::string_view ToString(PermissionResult result) {

@@ -1,8 +1,8 @@
-// Fills the fields of a record from a JSON object that came from outside.
+// Reads JSON records from outside into structs. A member that is missing or null keeps its default.
 #pragma once
 
-#include <concepts>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,62 +12,75 @@
 
 namespace brightmere::sdk {
 
-/// A member that is missing or null leaves its field alone; one that does not convert spoils the record.
+/// A record has a member `void ReadFields(const RecordReader& read)` that calls `read("name", name)` for
+/// each of its fields.
 class RecordReader {
 public:
-    explicit RecordReader(const Value& object)
-        : object_(object), isValid_(object.As<Dictionary>() != nullptr) {}
+    /// Reads a record or a list of them. Throws `std::runtime_error` for a text of another shape.
+    template <class T>
+    static T Parse(std::string_view json) {
+        T result;
+        Read(ParseValue(json), result);
+        return result;
+    }
 
-    bool IsValid() const { return isValid_; }
-
-    template <class Field>
-    void operator()(std::string_view key, Field& field) {
-        const Value& member = object_.Member(key);
-        if (member.IsNull()) return;
-        if (const auto converted = Convert<Field>(member)) {
-            field = *converted;
-        } else {
-            isValid_ = false;
+    /// Like `Parse`, but logs the failure under the name of the text's `source`.
+    template <class T>
+    static std::optional<T> TryParse(std::string_view json, std::string_view source) {
+        try {
+            return Parse<T>(json);
+        } catch (const std::runtime_error& error) {
+            LogFailure(source, error);
+            return std::nullopt;
         }
+    }
+
+    template <class T>
+    void operator()(std::string_view key, T& field) const {
+        if (const Value& member = members_.Get(key); !member.IsNull()) Read(member, field);
     }
 
 private:
-    template <class Field>
-    static std::optional<Field> Convert(const Value& member) {
-        if (member.As<Dictionary>() || member.As<ValueList>()) return std::nullopt;
-        if constexpr (std::same_as<Field, bool>) {
-            return services::ParseBool(member.Text());
-        } else if constexpr (std::integral<Field>) {
-            return services::ParseNumber<Field>(member.Text());
+    explicit RecordReader(const Value& record)
+        : members_(Expect(record.As<Dictionary>(), record, "an object")) {}
+
+    static Value ParseValue(std::string_view json);
+    static void LogFailure(std::string_view source, const std::exception& error);
+    [[noreturn]] static void Reject(const Value& value, std::string_view expected);
+
+    template <class T>
+    static const T& Expect(const T* typed, const Value& value, std::string_view expected) {
+        if (!typed) Reject(value, expected);
+        return *typed;
+    }
+
+    static void Read(const Value& value, std::string& text);
+    static void Read(const Value& value, bool& flag);
+
+    template <class T>
+    static void Read(const Value& value, T& field) {
+        if constexpr (std::is_arithmetic_v<T>) {
+            const std::optional<T> number = services::ParseNumber<T>(value.Text());
+            if (!number) Reject(value, "a number of the right kind");
+            field = *number;
         } else {
-            return member.Text();
+            field.ReadFields(RecordReader(value));
         }
     }
 
-    const Value& object_;
-    bool isValid_;
-};
-
-/// `bind` names the fields to the reader.
-template <class Record>
-std::optional<Record> ReadRecord(const Value& object, void (*bind)(RecordReader&, Record&)) {
-    RecordReader reader(object);
-    Record record;
-    bind(reader, record);
-    return reader.IsValid() ? std::optional(std::move(record)) : std::nullopt;
-}
-
-/// Absent unless `list` is a list of nothing but such records.
-template <class Record>
-std::optional<std::vector<Record>> ReadRecords(const Value& list, void (*bind)(RecordReader&, Record&)) {
-    if (!list.As<ValueList>()) return std::nullopt;
-    std::vector<Record> records;
-    for (const Value& object : *list.As<ValueList>()) {
-        auto record = ReadRecord(object, bind);
-        if (!record) return std::nullopt;
-        records.push_back(std::move(*record));
+    template <class T>
+    static void Read(const Value& value, std::optional<T>& field) {
+        Read(value, field.emplace());
     }
-    return records;
-}
+
+    template <class T>
+    static void Read(const Value& value, std::vector<T>& list) {
+        if (value.IsNull()) return;
+        for (const Value& element : Expect(value.As<ValueList>(), value, "a list"))
+            Read(element, list.emplace_back());
+    }
+
+    const Dictionary& members_;
+};
 
 }  // namespace brightmere::sdk
