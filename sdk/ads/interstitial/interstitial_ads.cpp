@@ -1,0 +1,176 @@
+#include "sdk/ads/interstitial/interstitial_ads.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "engine/runtime/time.h"
+#include "sdk/ads/ads_impl.h"
+#include "sdk/ads/events/ad_events.h"
+#include "sdk/ads/events/event_const.h"
+#include "sdk/core/firebase_remote_config.h"
+#include "sdk/core/status_manager.h"
+#include "sdk/core/zolt_logger.h"
+#include "sdk/core/zoltamo_sdk.h"
+#include "services/ads_plugin.h"
+#include "services/registry.h"
+#include "services/value_text.h"
+
+namespace brightmere::sdk {
+namespace {
+
+using services::Call;
+using services::ZoltMaxAdsManager;
+
+constexpr float DismissWatchdogSeconds = 1;
+constexpr int32_t TimeoutErrorCode = -99999;
+
+ZoltAdInfo AdOrEmpty(const std::string& json) {
+    return DeserializeAdInfo(json).value_or(ZoltAdInfo());
+}
+
+ZoltAdError ErrorOrEmpty(const std::string& json) {
+    return DeserializeAdError(json).value_or(ZoltAdError());
+}
+
+}  // namespace
+
+InterstitialAds::InterstitialAds(const InterstitialSetup& setup)
+    : BaseAds(setup.baseAdId, setup.amazonSlotId, setup.adsInfoList), logicConfig(setup.logicConfig) {}
+
+void InterstitialAds::HandleBackgroundCallback(Text function, Text args, Text args1) {
+    using namespace services::PluginCallback;
+    if (function == InterstitialLoaded) mOnInterstitialAdLoadedEvent.Raise(args);
+    if (function == InterstitialLoadFailed) mOnInterstitialAdLoadFailedEvent.Raise(args, args1);
+    if (function == InterstitialDisplayed) mOnInterstitialAdDisplayedEvent.Raise(args);
+    if (function == InterstitialDisplayFailed) mOnInterstitialAdDisplayFailedEvent.Raise(args, args1);
+    if (function == InterstitialHidden) mOnInterstitialAdHiddenEvent.Raise(args);
+    if (function == InterstitialRevenuePaid) mOnInterstitialAdRevenuePaidEvent.Raise(args);
+    if (function == InterstitialClicked) mOnInterstitialAdClickedEvent.Raise(args);
+}
+
+bool InterstitialAds::IsInterstitialReady() const {
+    return Call(&services::AdMediation::IsInitialized) && Call(&ZoltMaxAdsManager::isInterstitialReady);
+}
+
+void InterstitialAds::Log(std::string_view message) {
+    ZoltLogger::Log(TAG, message);
+}
+
+void InterstitialAds::SubscribeToPlugin() {
+    mOnInterstitialAdLoadedEvent.Subscribe(std::bind_front(&InterstitialAds::OnLoadedText, this));
+    mOnInterstitialAdLoadFailedEvent.Subscribe(std::bind_front(&InterstitialAds::OnLoadFailedText, this));
+    mOnInterstitialAdDisplayedEvent.Subscribe([this](Text json) {
+        CancelDismissTask();
+        OnInterstitialAdDisplayedEvent(AdOrEmpty(json));
+    });
+    mOnInterstitialAdDisplayFailedEvent.Subscribe([this](Text json, Text errorJson) {
+        CancelDismissTask();
+        OnInterstitialAdDisplayFailedEvent(AdOrEmpty(json), ErrorOrEmpty(errorJson));
+    });
+    mOnInterstitialAdHiddenEvent.Subscribe([this](Text json) {
+        CancelDismissTask();
+        StatusManager::ContinueWithOnMainThread(
+            [this, json] { OnInterstitialAdHiddenEvent(AdOrEmpty(json)); });
+    });
+    mOnInterstitialAdRevenuePaidEvent.Subscribe([this](Text json) {
+        if (const auto ad = DeserializeAdInfo(json)) OnInterstitialAdRevenuePaidEvent(*ad);
+    });
+    mOnInterstitialAdClickedEvent.Subscribe(
+        [](Text json) { Log(DescribeAd("OnInterstitialAdClickedEvent", AdOrEmpty(json))); });
+}
+
+void InterstitialAds::OnLoadedText(Text json) {
+    if (auto ad = DeserializeAdInfo(json)) {
+        loadingAdTimeDict.erase(ad->adUnitId);
+        Log(fmt::format("{}, loadState-{}, waterfall-{}", DescribeAd("OnInterstitialAdLoadedEvent", *ad),
+                        ToString(loadState), ad->waterfall));
+        OnInterstitialAdLoadedEvent(std::make_shared<ZoltAdInfo>(std::move(*ad)));
+    } else if (!loadingAdTimeDict.empty()) {
+        // The unit was in the text too; the load that has waited longest is the likeliest.
+        const std::string unit = std::ranges::min_element(loadingAdTimeDict, {}, [](const auto& load) {
+                                     return load.second;
+                                 })->first;
+        OnLoadFailedText(unit, ZoltAdError{.message = "The loaded ad cannot be read."}.ToJson());
+    }
+}
+
+void InterstitialAds::OnLoadFailedText(Text adUnitId, Text errorJson) {
+    loadingAdTimeDict.erase(adUnitId);
+    const ZoltAdError error = ErrorOrEmpty(errorJson);
+    Log(fmt::format(
+        "OnInterstitialAdLoadFailedEvent: id-{}, errorCode-{}, errorMsg-{}, loadState-{}, waterfall-{}",
+        adUnitId, error.code, error.message, ToString(loadState), error.waterfall));
+    OnInterstitialAdLoadFailedEvent(adUnitId, error);
+}
+
+void InterstitialAds::StartLoadTask(const std::string& adUnitId) {
+    loadingAdTimeDict[adUnitId] = Time::UtcNow();
+    Call(&ZoltMaxAdsManager::loadInterstitialMaxAds, adUnitId, amazonSlotId);
+}
+
+void InterstitialAds::CheckLoadingTaskTimeout() {
+    std::vector<std::string> cancelAdList;
+    for (const auto& [unit, startTime] : loadingAdTimeDict) {
+        if (unit.empty()) continue;
+        if (IsLoadTimeOut(startTime)) {
+            cancelAdList.push_back(unit);
+            Log(fmt::format("Cancel a timeout loading task with id {}.", unit));
+        } else {
+            Log(fmt::format("loading task with id {} not timeout.", unit));
+        }
+    }
+    for (const std::string& unit : cancelAdList) CancelTheLoadTask(unit);
+}
+
+bool InterstitialAds::IsLoadTimeOut(CalendarTime loadStartTime) {
+    const int64_t timeout = FirebaseRemoteConfig::GetLongValue(RemoteKeys::loading_task_timeout,
+                                                               RemoteKeys::default_loading_task_timeout);
+    return std::chrono::duration<double>(Time::UtcNow() - loadStartTime).count() >=
+           static_cast<double>(timeout);
+}
+
+void InterstitialAds::CancelTheLoadTask(const std::string& unitId) {
+    Call(&ZoltMaxAdsManager::destroyLoadingInterstitial, unitId);
+    if (!ZoltamoSdk::IsDebugMode()) {
+        SendAdEvent("loading_task_timeout", {{AdParameter::AdFormat, AdFormat::INTER},
+                                             {AdParameter::AdUnitId, unitId},
+                                             {AdParameter::CacheSize, zoltAdsList.size()}});
+    }
+    const ZoltAdError error{.code = TimeoutErrorCode,
+                            .message = "The loading task is cancelled for timeout."};
+    mOnInterstitialAdLoadFailedEvent.Raise(unitId, error.ToJson());
+}
+
+void InterstitialAds::ShowInterstitialAds(const ZoltAdInfo& interstitialAd, const std::string& placement,
+                                          const Dictionary& customData) {
+    Call(&ZoltMaxAdsManager::showInterstitial, interstitialAd.adUnitId, interstitialAd.cacheTime, placement,
+         customData.empty() ? "null" : services::ToJson(customData));
+    StartDismissTask([this, interstitialAd, placement] { DismissTask(interstitialAd, placement); });
+    AdsImpl::AdShown = true;
+}
+
+void InterstitialAds::StartDismissTask(Action task) {
+    StatusManager::Invoke(
+        [this, number = ++dismissTaskNumber_, task = std::move(task)] {
+            if (number == dismissTaskNumber_) task();
+        },
+        DismissWatchdogSeconds);
+}
+
+void InterstitialAds::DismissTask(const ZoltAdInfo& interstitialAd, const std::string& placement) {
+    SendAdEvent("cached_ad_show_fail", {{AdParameter::AdFormat, AdFormat::INTER},
+                                        {AdParameter::AdUnitId, interstitialAd.adUnitId},
+                                        {AdParameter::AdPlacement, placement},
+                                        {AdParameter::AdPlatform, interstitialAd.networkName},
+                                        {AdParameter::CacheSize, zoltAdsList.size()}});
+    AdsImpl::AdShown = false;
+    RunDismissHandler();
+    ZoltLogger::LogError(TAG, "Dismiss task occured");
+}
+
+void InterstitialAds::RunDismissHandler() {
+    if (const Action handler = std::exchange(onDismissHandler, nullptr)) handler();
+}
+
+}  // namespace brightmere::sdk

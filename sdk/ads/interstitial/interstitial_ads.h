@@ -1,0 +1,80 @@
+// The base of the interstitial strategies that work through the ads plug-in. It reads the plug-in's
+// callbacks, and makes up for those that never come: a load is given up, and a show counts as failed.
+#pragma once
+
+#include "sdk/ads/base_ads.h"
+#include "sdk/ads/interstitial/interstitial_strategy.h"
+
+namespace brightmere::sdk {
+
+struct InterstitialSetup {
+    std::string baseAdId;
+    std::string amazonSlotId;
+    std::vector<AdConfigInfo> adsInfoList;
+    std::optional<InterLogicConfig::Config> logicConfig;
+};
+
+class InterstitialAds : public BaseAds, public InterstitialStrategy {
+public:
+    /// Unknown names are ignored.
+    static void HandleBackgroundCallback(const std::string& function, const std::string& args,
+                                         const std::string& args1);
+
+    bool IsInterstitialReady() const final;
+
+protected:
+    explicit InterstitialAds(const InterstitialSetup& setup);
+
+    static void Log(std::string_view message);
+    void SubscribeToPlugin();
+
+    /// An ad or an error whose text could not be read arrives empty, so that a show still ends.
+    virtual void OnInterstitialAdLoadedEvent(const SharedAd& ad) = 0;
+    virtual void OnInterstitialAdLoadFailedEvent(const std::string& adUnitId, const ZoltAdError& error) = 0;
+    virtual void OnInterstitialAdDisplayedEvent(const ZoltAdInfo& ad) = 0;
+    virtual void OnInterstitialAdDisplayFailedEvent(const ZoltAdInfo& ad, const ZoltAdError& error) = 0;
+    virtual void OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) = 0;
+    /// A frame after the plug-in's callback.
+    virtual void OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) = 0;
+
+    /// Has the plug-in load the unit, and notes since when.
+    void StartLoadTask(const std::string& adUnitId);
+    /// The loads that have waited too long fail now.
+    void CheckLoadingTaskTimeout();
+
+    /// The show counts as failed unless `CancelDismissTask` follows within a second.
+    void ShowInterstitialAds(const ZoltAdInfo& interstitialAd, const std::string& placement,
+                             const Dictionary& customData);
+    void CancelDismissTask() { ++dismissTaskNumber_; }
+    /// Answers the caller of the show, if it has not been answered yet.
+    void RunDismissHandler();
+
+    Action onDismissHandler;
+    std::optional<InterLogicConfig::Config> logicConfig;
+
+private:
+    using Text = const std::string&;
+
+    void OnLoadedText(Text json);
+    void OnLoadFailedText(Text adUnitId, Text errorJson);
+    static bool IsLoadTimeOut(CalendarTime loadStartTime);
+    void CancelTheLoadTask(const std::string& unitId);
+    void StartDismissTask(Action task);
+    void DismissTask(const ZoltAdInfo& interstitialAd, const std::string& placement);
+
+    static inline Signal<Text> mOnInterstitialAdLoadedEvent;
+    static inline Signal<Text, Text> mOnInterstitialAdLoadFailedEvent;
+    static inline Signal<Text> mOnInterstitialAdDisplayedEvent;
+    static inline Signal<Text, Text> mOnInterstitialAdDisplayFailedEvent;
+    static inline Signal<Text> mOnInterstitialAdHiddenEvent;
+    static inline Signal<Text> mOnInterstitialAdRevenuePaidEvent;
+    static inline Signal<Text> mOnInterstitialAdClickedEvent;
+
+    /// When each unanswered load began.
+    std::map<std::string, CalendarTime> loadingAdTimeDict;
+    /// Only the watchdog of this number may act. A handle would not do: it arrives a frame after the show
+    /// call, possibly later than the callback that has to cancel it.
+    int dismissTaskNumber_ = 0;
+};
+
+}  // namespace brightmere::sdk

@@ -1,0 +1,67 @@
+#include "sdk/ads/interstitial/interstitial_ads_csv1.h"
+
+#include <fmt/format.h>
+
+#include "sdk/ads/ads_impl.h"
+#include "sdk/ads/events/ad_events.h"
+#include "sdk/ads/frequency_cap.h"
+#include "sdk/analytics/analytics_manager.h"
+#include "sdk/core/status_manager.h"
+#include "sdk/core/zolt_logger.h"
+
+namespace brightmere::sdk {
+
+InterstitialAdsCsv1::InterstitialAdsCsv1(std::string unit, std::string slot)
+    : SingleUnitAds({.format = AdFormat::INTER,
+                     .kind = services::AdKind::Interstitial,
+                     .logTag = TAG,
+                     .handlerPrefix = "OnInterstitial",
+                     .reportsFailReason = true},
+                    std::move(unit), std::move(slot)) {
+    AnalyticsManager::UserProperty(AdConst::InterstitialUserProperty, "csv1");
+}
+
+void InterstitialAdsCsv1::InitializeInterstitialAds() {
+    mOnApplicationResumeEvent.Subscribe([this] { OnApplicationResumeEvent(); });
+    Start();
+}
+
+bool InterstitialAdsCsv1::ShowInterstitial(const std::string& placement, const Dictionary& customData,
+                                           Action onDismiss, float delay) {
+    if (!IsInterstitialReady()) {
+        SendRefusedShow(AdFormat::INTER, placement, AdResult::NoAd);
+        SendEmptyTrigger(AdFormat::INTER, placement);
+        return false;
+    }
+    onDismissHandler = std::move(onDismiss);
+    ShowAd(baseAdId);
+    TakeForShow(AdFormat::INTER, baseAdId, placement);
+    SendTriggerAndShow(AdFormat::INTER, baseAdId, placement, 1);
+    StatusManager::Invoke(
+        [this, placement, data = EventManager::FillCustomData(customData)] {
+            ShowUnit(placement, data);
+            AdsImpl::AdShown = true;
+        },
+        delay);
+    return true;
+}
+
+AdShowDetails InterstitialAdsCsv1::RevenueDetails() const {
+    return {.requestKey = showingRequestKey, .cache_size = 0, .storage_time = GetStorageTime()};
+}
+
+void InterstitialAdsCsv1::OnHidden(const AdInfo& ad) {
+    if (!std::exchange(AdsImpl::AdShown, false)) return;
+    FrequencyCap::RecordClose(ad.placement);
+    ZoltLogger::Log(TAG, fmt::format("{}, placement-{}", Describe("Hidden", ad), ad.placement));
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = showingRequestKey});
+    CloseShow();
+}
+
+void InterstitialAdsCsv1::OnApplicationResumeEvent() {
+    if (!std::exchange(AdsImpl::AdShown, false)) return;
+    FrequencyCap::RecordClose();
+    CloseShow();
+}
+
+}  // namespace brightmere::sdk

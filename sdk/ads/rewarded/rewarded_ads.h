@@ -1,0 +1,82 @@
+// The frame of the four rewarded strategies: the show, the decision about the reward, and their events. A
+// strategy decides which units to load, and which of the loaded ones to show.
+#pragma once
+
+#include <set>
+
+#include "sdk/ads/base_ads.h"
+#include "sdk/ads/events/event_manager.h"
+
+namespace brightmere::sdk {
+
+struct RewardedSetup {
+    std::string baseAdId;
+    std::string amazonSlotId;
+    std::vector<AdConfigInfo> adsInfoList;
+};
+
+class RewardedAds : public BaseAds {
+public:
+    static constexpr std::string_view TAG = "ZoltAdsRewarded";
+
+    /// Subscribes to the mediation, and makes the first request.
+    void InitializeRewardedAds();
+    bool IsRewardedAvailable() const;
+    /// When it answers true, `callback` learns once whether the reward was earned.
+    bool ShowRewardedVideo(const std::string& placement, const RewardList& rewardList,
+                           const Dictionary& customData, RewardCallback callback);
+
+protected:
+    RewardedAds(const RewardedSetup& setup, std::string_view version);
+
+    virtual void RequestFirst() = 0;
+    /// After the fill or the failure has been recorded and reported.
+    virtual void OnFill(const AdInfo& ad) = 0;
+    virtual void OnNoFill(const std::string& adUnitId) = 0;
+    virtual void RequestAfterShow(const std::string& shownUnit) = 0;
+    /// The unit to show; only asked when one is ready.
+    virtual std::string GetMaxRewardedAd() const = 0;
+    /// For the event of that unit's fill or failure.
+    virtual std::string RequestTypeOf(const std::string& adUnitId) const = 0;
+    /// For the event of that moment.
+    virtual int ReportedCacheSize(AdLifecycle /*moment*/) const { return GetCacheSize(); }
+    virtual void OnRewardedAdDisplayedEvent(const AdInfo& ad);
+    /// Rewards a player who comes back long after the show began, without waiting for its close.
+    virtual void OnApplicationResumeEvent();
+
+    static void Log(std::string_view message);
+    static bool IsReady(const std::string& adUnitId);
+    /// How many units are ready.
+    int GetCacheSize() const;
+    /// Makes a request key, reports the request and loads the unit; its first load follows a header bid.
+    void RequestUnit(const std::string& adUnitId, const std::string& type, int cacheSize);
+
+    /// The units whose load has reached the mediation and has not been answered.
+    std::set<std::string> loadingIdList;
+    std::string displaying_id;
+
+private:
+    void Load(const std::string& adUnitId);
+    void SerializeRewardList(const RewardList& rewardList);
+    bool HasPlayedLongEnough() const;
+    void Answer(bool isRewarded);
+    void EndShow(const std::string& adUnitId, bool isRewarded);
+    AdShowDetails ShowDetails() const { return {.requestKey = showingRequestKey, .rewardData = rewardData}; }
+
+    void OnRewardedAdLoadedEvent(const AdInfo& ad);
+    void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdError& error);
+    void OnRewardedAdDisplayFailedEvent(const AdInfo& ad, const AdError& error);
+    void OnRewardedAdHiddenEvent(const AdInfo& ad);
+    void OnRewardedAdReceivedRewardEvent(const AdInfo& ad);
+    void OnAdRevenuePaidEvent(const AdInfo& ad);
+
+    RewardCallback rewardCallback;
+    /// The reward list of the current show, as JSON.
+    std::string rewardData;
+    bool isRewardReceived = false;
+    std::optional<CalendarTime> showTime;
+    /// The units that have had their header bid.
+    std::set<std::string> amazonCacheDict;
+};
+
+}  // namespace brightmere::sdk

@@ -1,0 +1,32 @@
+// The rewarded strategy with one unit.
+#pragma once
+
+#include "sdk/ads/ads_impl.h"
+#include "sdk/ads/rewarded/base_unit_rewarded_ads.h"
+
+namespace brightmere::sdk {
+
+class RewardedAdsCsv1 final : public BaseUnitRewardedAds {
+public:
+    RewardedAdsCsv1(const std::string& unit, const std::string& slot)
+        : BaseUnitRewardedAds({unit, slot}, "csv1") {}
+
+private:
+    void OnFill(const AdInfo& /*ad*/) override { retryAttempt = 0; }
+    void RequestAfterShow(const std::string& /*shownUnit*/) override { RequestRewardedVideo(); }
+    std::string GetMaxRewardedAd() const override { return baseAdId; }
+
+    int ReportedCacheSize(AdLifecycle moment) const override {
+        return moment == AdLifecycle::Loaded || moment == AdLifecycle::Display ? 1 : 0;
+    }
+
+    void OnRewardedAdDisplayedEvent(const AdInfo& ad) override {
+        AdsImpl::AdShown = true;
+        RewardedAds::OnRewardedAdDisplayedEvent(ad);
+    }
+
+    /// Here only the close decides about the reward.
+    void OnApplicationResumeEvent() override {}
+};
+
+}  // namespace brightmere::sdk

@@ -1,0 +1,106 @@
+#include "sdk/ads/single_unit_ads.h"
+
+#include <fmt/format.h>
+
+#include "sdk/ads/ads_impl.h"
+#include "sdk/ads/events/event_const.h"
+#include "sdk/ads/pre_bid.h"
+#include "sdk/core/zolt_logger.h"
+#include "services/registry.h"
+#include "services/value_text.h"
+
+namespace brightmere::sdk {
+
+using services::AdMediation;
+using services::Call;
+
+void SingleUnitAds::Start() {
+    Call(&AdMediation::Subscribe, traits_.kind,
+         {
+             .loaded = std::bind_front(&SingleUnitAds::OnLoaded, this),
+             .loadFailed = std::bind_front(&SingleUnitAds::OnLoadFailed, this),
+             .displayed = std::bind_front(&SingleUnitAds::OnDisplayed, this),
+             .displayFailed = std::bind_front(&SingleUnitAds::OnDisplayFailed, this),
+             .clicked = [this](const AdInfo& ad) { Log(Describe("Clicked", ad)); },
+             .revenuePaid = std::bind_front(&SingleUnitAds::OnRevenuePaid, this),
+             .hidden = std::bind_front(&SingleUnitAds::OnHidden, this),
+         });
+    LoadAd();
+}
+
+void SingleUnitAds::LoadAd() {
+    GenerateReqeustKey(baseAdId);
+    EventManager::TriggerAdRequestEvent(EventConst::AdRequest, Request());
+    if (amazonSlotId.empty() || !std::exchange(isFirstLoad, false)) {
+        Call(&AdMediation::Load, traits_.kind, baseAdId);
+        return;
+    }
+    RequestBid(traits_.logTag, {traits_.kind, amazonSlotId}, [this](const services::BidAnswer& answer) {
+        AttachBid(baseAdId, answer);
+        Call(&AdMediation::Load, traits_.kind, baseAdId);
+    });
+}
+
+bool SingleUnitAds::IsUnitReady() const {
+    return Call(&AdMediation::IsReady, baseAdId);
+}
+
+void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData) {
+    Call(&AdMediation::Show, traits_.kind, baseAdId, placement, services::ToJson(customData));
+    WatchForLostClose([this] {
+        ZoltLogger::LogError(traits_.logTag, "No callback ended the show of " + baseAdId);
+        AdsImpl::AdShown = false;
+        CloseShow();
+    });
+}
+
+void SingleUnitAds::CloseShow() {
+    ClearShowedReqeustKey(baseAdId);
+    LoadAd();
+    if (const Action handler = std::exchange(onDismissHandler, nullptr)) handler();
+}
+
+std::string SingleUnitAds::Describe(std::string_view event, const AdInfo& ad) const {
+    return DescribeAd(fmt::format("{}{}Event", traits_.handlerPrefix, event), ad);
+}
+
+void SingleUnitAds::Log(std::string_view message) const {
+    ZoltLogger::Log(traits_.logTag, message);
+}
+
+void SingleUnitAds::OnLoaded(const AdInfo& ad) {
+    Log(Describe("Loaded", ad));
+    retryAttempt = 0;
+    CacheFilledTime(ad.adUnitId);
+    CacheAd(ad.adUnitId, ad);
+    EventManager::TriggerAdRequestEvent(EventConst::AdFilled, Request(), {.revenue = ad.revenue});
+}
+
+void SingleUnitAds::OnLoadFailed(const std::string& adUnitId, const AdError& error) {
+    Log(fmt::format("{}LoadFailedEvent: id-{}, code-{}, message-{}", traits_.handlerPrefix, adUnitId,
+                    ToString(error.code), error.message));
+    EventManager::TriggerAdRequestEvent(EventConst::AdRequestFailed, Request(),
+                                        {.failReason = traits_.reportsFailReason ? error.message : ""});
+    RetryWithBackOff(retryAttempt, [this] { LoadAd(); });
+}
+
+void SingleUnitAds::OnDisplayed(const AdInfo& ad) const {
+    AdsImpl::AdShown = true;
+    Log(Describe("Displayed", ad));
+}
+
+void SingleUnitAds::OnDisplayFailed(const AdInfo& ad, const AdError& error) {
+    AdsImpl::AdShown = false;
+    Log(fmt::format("{}, code-{}, message-{}", Describe("DisplayFailed", ad), ToString(error.code),
+                    error.message));
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad,
+                                          {.requestKey = showingRequestKey, .failReason = error.message});
+    CloseShow();
+}
+
+void SingleUnitAds::OnRevenuePaid(const AdInfo& ad) const {
+    Log(Describe("RevenuePaid", ad));
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad, RevenueDetails());
+}
+
+}  // namespace brightmere::sdk
