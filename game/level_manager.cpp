@@ -74,12 +74,16 @@ void LevelManager::LoadLevelIndex(int level) {
 void LevelManager::EndAttempt() {
     if (GameController* controller = GameController::Instance()) controller->ResetLevelState();
     parts_->Halt();
+    ResetSettlementUiState();
+}
+
+void LevelManager::ResetSettlementUiState() {
     _successPanelOpenRequested = false;
     _settlementTriggered = false;
 }
 
 void LevelManager::AnnounceLevel(int level) {
-    LevelAnalyticsSession::SetTotalTargetJewelCount(parts_->board.CountTargetCells());
+    LevelAnalyticsSession::SetTotalTargetJewelCount(LevelAnalyticsSession::CountTargetJewelsOnBoard());
     parts_->hints.RefreshBoardIncompleteJewelHints();
     OnLevelGameplayReady.Raise(level);
     AnalyticsSeam::Current().AnalyticLevelStart();
@@ -202,8 +206,12 @@ void LevelManager::ShowWinPanel() {
 void LevelManager::TriggerSettlement() {
     if (std::exchange(_settlementTriggered, true)) return;
     StageSeam::Current().EnterCompleteStage();
-    for (const auto& jewel : AllJewels()) jewel->ReturnLevelCompleteFxForSettlementPreviewOnly();
+    StripBoardJewelsLevelWinFxBeforeSuccessInstantiate();
     EventCenter::Broadcast(EventType::LevelSuccess);
+}
+
+void LevelManager::StripBoardJewelsLevelWinFxBeforeSuccessInstantiate() const {
+    for (const auto& jewel : AllJewels()) jewel->ReturnLevelCompleteFxForSettlementPreviewOnly();
 }
 
 void LevelManager::HideBoardForSettlement() {

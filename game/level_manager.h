@@ -98,6 +98,8 @@ public:
 private:
     bool IsCurrentLevelOnBoard() const;
     void EndAttempt();
+    void ResetSettlementUiState();
+    void StripBoardJewelsLevelWinFxBeforeSuccessInstantiate() const;
     void LoadThroughLoadStage(int level, EnterWay way);
     void AnnounceLevel(int level);
     void ApplyDebugSolvedBoardLayoutInstant();

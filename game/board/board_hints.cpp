@@ -12,6 +12,10 @@ bool IsIncompleteJewel(const Jewel& jewel) {
     return cell && !cell->IsLockedByProgression() && !jewel.IsComplete();
 }
 
+bool IsIncompleteBoardJewel(const Jewel& jewel) {
+    return IsIncompleteJewel(jewel) && !jewel.IsInTray();
+}
+
 }  // namespace
 
 // The jewels are counted only when the wait is over, since every landing comes through here.
@@ -23,6 +27,10 @@ void BoardHints::RefreshBoardIncompleteJewelHints() {
 
 void BoardHints::CancelBoardHintRefreshSchedule() {
     wait_.Reset();
+    ClearAllBoardIncompleteJewelHints();
+}
+
+void BoardHints::ClearAllBoardIncompleteJewelHints() {
     if (hinted_.empty()) return;
     for (const auto& jewel : std::exchange(hinted_, {})) {
         if (jewel) jewel->HideBoardHintIdleFx();
@@ -42,7 +50,7 @@ bool BoardHints::ShouldScheduleBoardIncompleteJewelHints() const {
 void BoardHints::ApplyBoardIncompleteJewelHintsNow() {
     if (!ShouldScheduleBoardIncompleteJewelHints()) return;
     for (const auto& jewel : board_.AllJewels()) {
-        if (!IsIncompleteJewel(*jewel)) continue;
+        if (!IsIncompleteBoardJewel(*jewel)) continue;
         jewel->ShowBoardHintIdleFx();
         // The mark reaches beyond its cell, where the neighbours drawn later would cover it.
         jewel->GetObject().SetAsLastSibling();

@@ -22,6 +22,7 @@ public:
 private:
     bool ShouldScheduleBoardIncompleteJewelHints() const;
     void ApplyBoardIncompleteJewelHintsNow();
+    void ClearAllBoardIncompleteJewelHints();
 
     const LiveBoard& board_;
     std::vector<Handle<Jewel>> hinted_;

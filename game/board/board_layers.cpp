@@ -26,13 +26,21 @@ SceneObject& CreateInputImage(SceneObject& parent, std::string name) {
 }  // namespace
 
 void BoardLayers::Create() {
-    if (!BoardInputHit) BoardInputHit = CreateInputImage(*boardContainer->Parent(), "BoardInputHit");
-    BufferInputHit = CreateInputImage(*bufferContainer, "BufferInputHit");
+    CreateBoardInputImage();
+    CreateBufferInputImage();
     BoardCellLayer = CreateLayer(*boardContainer, "BoardCellLayer");
     BoardBorderLayer = CreateLayer(*boardContainer, "BoardBorderLayer");
     BoardJewelLayer = CreateLayer(*boardContainer, "BoardJewelLayer");
     TopAnimationLayer = CreateLayer(*boardContainer, "TopAnimationLayer");
     BufferAnimationLayer = CreateLayer(*bufferContainer, "BufferAnimationLayer");
+}
+
+void BoardLayers::CreateBoardInputImage() {
+    if (!BoardInputHit) BoardInputHit = CreateInputImage(*boardContainer->Parent(), "BoardInputHit");
+}
+
+void BoardLayers::CreateBufferInputImage() {
+    BufferInputHit = CreateInputImage(*bufferContainer, "BufferInputHit");
 }
 
 void BoardLayers::ResetView() const {

@@ -25,6 +25,11 @@ struct BoardLayers {
     void Create();
     /// Undoes the zoom and the pan at once.
     void ResetView() const;
+
+private:
+    /// Made once, since it lies outside the containers that a load empties.
+    void CreateBoardInputImage();
+    void CreateBufferInputImage();
 };
 
 }  // namespace brightmere

@@ -228,7 +228,7 @@ void Jewel::PlayColorCompleteFX() {
 
 void Jewel::PlayLevelCompleteFX(int ringIndex) {
     UpdateVisualState();
-    _levelCompleteFxReturnTween.Kill();
+    StopLevelCompletePoolFx();
     if (levelCompleteFX) ShowLevelCompleteEmbeddedOverlay(ringIndex);
 }
 
@@ -247,7 +247,7 @@ void Jewel::ShowLevelCompleteEmbeddedOverlay(int ringIndex) {
 }
 
 void Jewel::HideLevelCompleteEmbeddedOverlay() {
-    _levelCompleteFxReturnTween.Kill();
+    StopLevelCompletePoolFx();
     if (levelCompleteFX) levelCompleteFX->SetActive(false);
 }
 

@@ -46,6 +46,7 @@ public:
 
     /// A flight keeps the generation that it began with, and may end only while that is still current.
     bool IsAnimatingLayoutMove() const { return animatingLayoutMove_; }
+    void SetAnimatingLayoutMove(bool animating) { animatingLayoutMove_ = animating; }
     int LayoutMoveGeneration() const { return layoutMoveGeneration_; }
     int BeginLayoutMove();
     bool TryEndLayoutMove(int generation);
@@ -80,6 +81,7 @@ private:
     void RecycleSelectionFX();
     void ShowLevelCompleteEmbeddedOverlay(int ringIndex);
     void HideLevelCompleteEmbeddedOverlay();
+    void StopLevelCompletePoolFx() const { _levelCompleteFxReturnTween.Kill(); }
 
     int colorId_ = NoColor;
     JewelLook look_;

@@ -30,7 +30,7 @@ Task<> RecycleAsync(std::vector<Handle<T>>* objects, ObjectPool<T>* pool, int ba
     }
 }
 
-int CountColored(const LevelData::Rows& rows) {
+int CountBoardGenerationNeeds(const LevelData::Rows& rows) {
     std::ptrdiff_t count = 0;
     for (const auto& row : rows) count += std::ssize(row) - std::ranges::count(row, NoColor);
     return static_cast<int>(count);
@@ -72,7 +72,10 @@ void LiveBoard::ApplyBoardContainerLayoutForCurrentLevel(float trayHeight) {
                                                 safeArea.Height(), trayHeight});
     layers_.boardContainer->SetAnchors({0.5f, layout_.anchorY}, {0.5f, layout_.anchorY});
     layers_.boardContainer->SetSizeDelta(layout_.containerSize);
+    RepositionBoardCellsAndJewels();
+}
 
+void LiveBoard::RepositionBoardCellsAndJewels() const {
     for (const auto& cell : cells_) {
         if (cell->Type() != CellType::Board) continue;
         cell->GetObject().SetAnchoredPosition(layout_.CellPosition(cell->GridPosition()));
@@ -163,7 +166,7 @@ void LiveBoard::CreateBorderPiece(const rules::OutlinePiece& piece) {
     if (!sprite && !straight) return;
     BorderPiece& border = borderPool.UseObject(layers_.BoardBorderLayer.Get());
     border.Setup(sprite, piece, straight);
-    borders_.emplace_back(border);
+    AllBorders.emplace_back(border);
 }
 
 std::vector<Handle<Jewel>> LiveBoard::TakeOffTheirCells(std::span<const rules::Move> plan) const {
@@ -238,13 +241,13 @@ void LiveBoard::RecycleTrayCells() {
 Task<> LiveBoard::RecycleAllPoolableObjectsAsync(int batchSize) {
     co_await RecycleAsync(&jewels_, &jewelPool, batchSize);
     co_await RecycleAsync(&cells_, &cellPool, batchSize);
-    co_await RecycleAsync(&borders_, &borderPool, batchSize);
+    co_await RecycleAsync(&AllBorders, &borderPool, batchSize);
 }
 
 Task<> LiveBoard::EnsurePoolsForLevelDataAsync(int batchSize) {
-    const int cells =
-        std::max(CountColored(level_->CompleteBoard) + rules::MaxBufferTraySlots, MinPoolWarmCells);
-    const int jewels = std::max(CountColored(level_->InitialBoard), MinPoolWarmJewels);
+    const int cells = std::max(CountBoardGenerationNeeds(level_->CompleteBoard) + rules::MaxBufferTraySlots,
+                               MinPoolWarmCells);
+    const int jewels = std::max(CountBoardGenerationNeeds(level_->InitialBoard), MinPoolWarmJewels);
     while (cellPool.InactiveCount() < cells || jewelPool.InactiveCount() < jewels) {
         cellPool.WarmBatch(std::min(cells - cellPool.InactiveCount(), batchSize));
         jewelPool.WarmBatch(std::min(jewels - jewelPool.InactiveCount(), batchSize));

@@ -71,6 +71,7 @@ public:
     Task<> EnsurePoolsForLevelDataAsync(int batchSize);
 
 private:
+    void RepositionBoardCellsAndJewels() const;
     void Seat(Jewel& jewel) const;
     void DrawInTurn(Jewel& jewel) const;
     void IndexCells();
@@ -87,7 +88,7 @@ private:
     rules::BoardLayout layout_;
     std::vector<Handle<GameCell>> cells_;
     std::vector<Handle<Jewel>> jewels_;
-    std::vector<Handle<BorderPiece>> borders_;
+    std::vector<Handle<BorderPiece>> AllBorders;
     rules::GridMap<int> cellIndexAt_;
 };
 

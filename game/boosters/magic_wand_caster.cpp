@@ -1,5 +1,7 @@
 #include "game/boosters/magic_wand_caster.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
@@ -68,7 +70,7 @@ SceneObject* MagicWandCaster::AimingFrame() const {
 }
 
 void MagicWandCaster::OnCastingStateChanged(std::optional<ItemType> casting) {
-    drag_.reset();
+    EndWandDrag();
     if (casting == ItemType::MagicWand) {
         TweenScale(Board(), 1, ViewResetSeconds);
         TweenAnchoredPosition(Board(), {}, ViewResetSeconds);
@@ -98,13 +100,17 @@ void MagicWandCaster::CreateMagicWandFrame() {
 }
 
 void MagicWandCaster::UpdateWandFramePosition() const {
+    RefreshWandFrameSize();
+    magicWandFrame->SetAnchoredPosition(rules::WandFrameCenter(level_.board.Layout(), currentWandTopLeft));
+}
+
+void MagicWandCaster::RefreshWandFrameSize() const {
     // The art has a margin around the square that is to cover the cells.
     constexpr float OuterToInner = Const::MagicWandSize / (Const::MagicWandSize - 2 * Const::MagicWandInset);
     const rules::BoardLayout& layout = level_.board.Layout();
     const Vec2 design = magicWandFrame->SizeDelta();
     magicWandFrame->SetLocalScale(layout.cellSize * rules::WandAreaCells * OuterToInner /
                                   std::max({design.x, design.y, 1.0f}));
-    magicWandFrame->SetAnchoredPosition(rules::WandFrameCenter(layout, currentWandTopLeft));
 }
 
 void MagicWandCaster::SetWandFrameBorderVisible(bool visible) const {
@@ -120,22 +126,31 @@ void MagicWandCaster::HandleMagicWandUpdate() {
         ItemManager::Instance()->CancelCasting();
     } else if (drag_) {
         FollowDrag();
-    } else {
-        HandlePresses();
+    } else if (!TryConsumeWandPointerDownOnFrame()) {
+        TryConsumeWandPointerDownOutsideFrame();
     }
 }
 
-void MagicWandCaster::HandlePresses() {
-    bool pressedBesideFrame = false;
+bool MagicWandCaster::TryConsumeWandPointerDownOnFrame() {
     for (const PointerEvent& press : NewPresses()) {
-        if (magicWandFrame->ContainsScreenPoint(press.position)) {
-            const Vec2 grabbed = Board().ScreenToLocal(press.position).value_or(Vec2{});
-            drag_ = Drag{press.pointerId, magicWandFrame->AnchoredPosition() - grabbed};
-            return;
-        }
-        pressedBesideFrame = pressedBesideFrame || Board().ContainsScreenPoint(press.position);
+        if (!magicWandFrame->ContainsScreenPoint(press.position)) continue;
+        BeginWandDrag(press);
+        return true;
     }
-    if (pressedBesideFrame && IsTutorialDone()) ItemManager::Instance()->CancelCasting();
+    return false;
+}
+
+void MagicWandCaster::TryConsumeWandPointerDownOutsideFrame() const {
+    const auto isOnBoard = [this](const PointerEvent& press) {
+        return Board().ContainsScreenPoint(press.position);
+    };
+    if (std::ranges::any_of(NewPresses(), isOnBoard) && IsTutorialDone())
+        ItemManager::Instance()->CancelCasting();
+}
+
+void MagicWandCaster::BeginWandDrag(const PointerEvent& press) {
+    const Vec2 grabbed = Board().ScreenToLocal(press.position).value_or(Vec2{});
+    drag_ = Drag{press.pointerId, magicWandFrame->AnchoredPosition() - grabbed};
 }
 
 void MagicWandCaster::FollowDrag() {
@@ -198,7 +213,7 @@ void MagicWandCaster::DestroyMagicWandFrame() {
 
 void MagicWandCaster::ResetMagicWandStateAfterLevelLoad() {
     scope_.Reset();
-    drag_.reset();
+    EndWandDrag();
     DestroyMagicWandFrame();
     if (ItemManager* items = ItemManager::Instance()) items->ResetBoosterUseStateForLevelLoad();
 }

@@ -14,6 +14,7 @@ namespace brightmere {
 class SceneObject;
 class WinSequence;
 struct LevelParts;
+struct PointerEvent;
 
 class MagicWandCaster {
 public:
@@ -42,10 +43,14 @@ private:
     void ShowMagicWandFrame();
     void CreateMagicWandFrame();
     void UpdateWandFramePosition() const;
+    void RefreshWandFrameSize() const;
     void SetWandFrameBorderVisible(bool visible) const;
     void DestroyMagicWandFrame();
 
-    void HandlePresses();
+    bool TryConsumeWandPointerDownOnFrame();
+    void TryConsumeWandPointerDownOutsideFrame() const;
+    void BeginWandDrag(const PointerEvent& press);
+    void EndWandDrag() { drag_.reset(); }
     void FollowDrag();
     void ApplyWandDragScreenPosition(Vec2 screen);
     void ExecuteMagicWand(bool dragged);

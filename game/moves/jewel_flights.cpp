@@ -116,8 +116,7 @@ JewelFlights::Flight JewelFlights::TakeOff(Jewel& jewel, GameCell& target, bool 
     object.SetParent(&layer, Keep::World);
 
     involvesTray_[&jewel] = involvesTray;
-    if (involvesTray && ++trayFlights_ == 1)
-        ScreenSeam::Current().RefreshSettingAndItemButtonsForProcedureState();
+    if (involvesTray) NotifyBufferTrayLayoutAnimationStarted();
 
     // The scale of the cell's parent, because a slot that is popping open has no size to go by.
     const SceneObject& cell = target.GetObject();
@@ -167,8 +166,15 @@ bool JewelFlights::TouchDown(const Flight& flight) const {
 }
 
 void JewelFlights::CountOff(const Jewel& jewel) {
-    const auto entry = involvesTray_.extract(&jewel);
-    if (!entry.mapped() || --trayFlights_ > 0) return;
+    if (involvesTray_.extract(&jewel).mapped()) NotifyBufferTrayLayoutAnimationFinished();
+}
+
+void JewelFlights::NotifyBufferTrayLayoutAnimationStarted() {
+    if (++trayFlights_ == 1) ScreenSeam::Current().RefreshSettingAndItemButtonsForProcedureState();
+}
+
+void JewelFlights::NotifyBufferTrayLayoutAnimationFinished() {
+    if (--trayFlights_ > 0) return;
     ScreenSeam::Current().RefreshSettingAndItemButtonsForProcedureState();
     onTraySettled.Raise();
 }
@@ -204,6 +210,10 @@ void JewelFlights::StopAllJewelMotion() {
     scope_.Reset();
     for (const auto& jewel : board_.AllJewels()) jewel->InvalidateLayoutMoveCallbacks();
     involvesTray_.clear();
+    ResetBufferTrayLayoutAnimationTracking();
+}
+
+void JewelFlights::ResetBufferTrayLayoutAnimationTracking() {
     if (std::exchange(trayFlights_, 0) > 0)
         ScreenSeam::Current().RefreshSettingAndItemButtonsForProcedureState();
 }

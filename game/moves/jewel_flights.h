@@ -44,6 +44,7 @@ public:
 
     /// Ends the jewel's flight where it would have arrived, without any of a landing's consequences.
     void InterruptLayoutMoveIfNeeded(Jewel& jewel);
+    void InterruptJewelLayoutMoveIfNeeded(Jewel& jewel) { InterruptLayoutMoveIfNeeded(jewel); }
     static bool IsBufferJewelLogicReadyForInteraction(const Jewel& jewel);
     /// Makes a tray jewel that is still sliding usable at once.
     void PrepareBufferJewelForInteraction(Jewel& jewel);
@@ -78,6 +79,9 @@ private:
     bool TouchDown(const Flight& flight) const;
     void FinalizeJewelMove(Jewel& jewel, const MoveFlight& move);
     void CountOff(const Jewel& jewel);
+    void NotifyBufferTrayLayoutAnimationStarted();
+    void NotifyBufferTrayLayoutAnimationFinished();
+    void ResetBufferTrayLayoutAnimationTracking();
 
     LiveBoard& board_;
     BoardHints& hints_;

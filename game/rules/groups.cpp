@@ -27,7 +27,7 @@ std::vector<GridPos> GetBoardConnectedComponent(const Board& board, GridPos root
 }
 
 std::vector<GridPos> TrayRun(const Board& board, GridPos root) {
-    const std::vector<GridPos> slots = UsableSlots(board);
+    const std::vector<GridPos> slots = GetSortedUnlockedBufferCells(board);
     const auto rootIndex = std::ranges::find(slots, root) - slots.begin();
     const auto continuesRun = [&](std::ptrdiff_t index) {
         return index >= 0 && index < std::ssize(slots) &&

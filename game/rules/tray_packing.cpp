@@ -21,7 +21,7 @@ std::vector<Move> Seat(std::span<const GridPos> jewels, std::span<const GridPos>
 
 }  // namespace
 
-std::vector<GridPos> UsableSlots(const Board& board) {
+std::vector<GridPos> GetSortedUnlockedBufferCells(const Board& board) {
     std::vector<GridPos> slots;
     for (int index = 0; index < MaxBufferTraySlots; ++index) {
         const Cell* slot = board.Find(SlotPosition(index));
@@ -31,13 +31,13 @@ std::vector<GridPos> UsableSlots(const Board& board) {
 }
 
 int CountFreeSlots(const Board& board) {
-    return static_cast<int>(
-        std::ranges::count_if(UsableSlots(board), [&](GridPos at) { return board.At(at).IsEmpty(); }));
+    return static_cast<int>(std::ranges::count_if(GetSortedUnlockedBufferCells(board),
+                                                  [&](GridPos at) { return board.At(at).IsEmpty(); }));
 }
 
 std::vector<Move> PlanTrayInsertion(const Board& board, std::span<const GridPos> incoming) {
     assert(!incoming.empty());
-    const auto slots = UsableSlots(board);
+    const auto slots = GetSortedUnlockedBufferCells(board);
     auto jewels = Occupied(board, slots);
     const int colorId = board.At(incoming.front()).jewelColorId;
     const auto lastOfColor = std::find_if(jewels.rbegin(), jewels.rend(),
@@ -48,7 +48,7 @@ std::vector<Move> PlanTrayInsertion(const Board& board, std::span<const GridPos>
 }
 
 std::vector<Move> PlanTrayCompaction(const Board& board, bool groupByColor) {
-    const auto slots = UsableSlots(board);
+    const auto slots = GetSortedUnlockedBufferCells(board);
     auto jewels = Occupied(board, slots);
     if (groupByColor)
         std::ranges::stable_sort(jewels, {}, [&](GridPos at) { return board.At(at).jewelColorId; });

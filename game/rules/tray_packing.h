@@ -9,7 +9,7 @@
 namespace brightmere::rules {
 
 /// The unlocked slots in tray order.
-std::vector<GridPos> UsableSlots(const Board& board);
+std::vector<GridPos> GetSortedUnlockedBufferCells(const Board& board);
 
 int CountFreeSlots(const Board& board);
 

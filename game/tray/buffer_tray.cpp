@@ -71,16 +71,22 @@ GameCell* BufferTray::Slot(int index) const {
     return board_.CellAt(rules::SlotPosition(index));
 }
 
-bool BufferTray::HasJewelsInBuffer() const {
+std::vector<Jewel*> BufferTray::CollectBufferTrayJewels() const {
+    std::vector<Jewel*> parked;
     for (int index = 0; const GameCell* slot = Slot(index); ++index) {
-        if (!slot->IsEmpty()) return true;
+        if (!slot->IsEmpty()) parked.push_back(slot->OccupyingJewel());
     }
-    return false;
+    return parked;
 }
 
 void BufferTray::OpenSlots(int count) {
-    unlockedSlots_ = ExpManager::BufferUnlock() ? GetBufferTraySlotCount() : count;
+    unlockedSlots_ = count;
+    ApplyExperimentBufferUnlockIfEnabled();
     RefreshBufferVisuals();
+}
+
+void BufferTray::ApplyExperimentBufferUnlockIfEnabled() {
+    if (ExpManager::BufferUnlock()) unlockedSlots_ = GetBufferTraySlotCount();
 }
 
 void BufferTray::RefreshBufferVisuals() const {
@@ -101,10 +107,7 @@ void BufferTray::AddRow() {
 }
 
 int BufferTray::RebuildBufferTrayForDebugRowCount(int rows) {
-    std::vector<Jewel*> parked;
-    for (int index = 0; const GameCell* slot = Slot(index); ++index) {
-        if (!slot->IsEmpty()) parked.push_back(slot->OccupyingJewel());
-    }
+    const std::vector<Jewel*> parked = CollectBufferTrayJewels();
     board_.RecycleTrayCells();
     _bufferTrayRows = std::clamp(rows, rules::MinBufferTrayRows, rules::MaxBufferTrayRows);
     CreateMissingSlots();
@@ -126,6 +129,10 @@ int BufferTray::RebuildBufferTrayForDebugRowCount(int rows) {
 void BufferTray::FinishRowChange(int unlockedSlots) {
     board_.ApplyBoardContainerLayoutForCurrentLevel(GetBufferLayoutHeightForCurrentLevel());
     OpenSlots(unlockedSlots);
+    PersistBufferTrayRows();
+}
+
+void BufferTray::PersistBufferTrayRows() const {
     if (!IsUnderTutorialRules()) DataManager::SetBufferTrayRows(_bufferTrayRows);
 }
 

@@ -10,6 +10,7 @@
 namespace brightmere {
 
 class GameCell;
+class Jewel;
 class LiveBoard;
 struct BoardAssets;
 
@@ -29,7 +30,9 @@ public:
 
     /// By its place in tray order; null past the last.
     GameCell* Slot(int index) const;
-    bool HasJewelsInBuffer() const;
+    /// In tray order.
+    std::vector<Jewel*> CollectBufferTrayJewels() const;
+    bool HasJewelsInBuffer() const { return !CollectBufferTrayJewels().empty(); }
 
     /// Runs ahead of the slots' own locks while they are being opened one by one.
     int UnlockedBufferSlots() const { return unlockedSlots_; }
@@ -44,6 +47,8 @@ public:
 
 private:
     void CreateMissingSlots();
+    void ApplyExperimentBufferUnlockIfEnabled();
+    void PersistBufferTrayRows() const;
     void RefreshBufferVisuals() const;
     void FinishRowChange(int unlockedSlots);
 

@@ -13,14 +13,14 @@ TrayCompactor::TrayCompactor(LiveBoard& board, JewelFlights& flights) : board_(b
 
 void TrayCompactor::CompactBuffer(bool groupByColor) {
     if (flights_.BufferTrayLayoutAnimationCount() > 0) {
-        pendingGroupByColor_ = groupByColor;
+        _compactBufferPendingGroupByColor = groupByColor;
     } else {
         CompactBufferInternal(groupByColor);
     }
 }
 
 void TrayCompactor::TryRunPendingCompactBuffer() {
-    if (const auto groupByColor = std::exchange(pendingGroupByColor_, std::nullopt))
+    if (const auto groupByColor = std::exchange(_compactBufferPendingGroupByColor, std::nullopt))
         CompactBufferInternal(*groupByColor);
 }
 

@@ -16,7 +16,7 @@ public:
 
     /// Of several requests that have to wait, the last one counts.
     void CompactBuffer(bool groupByColor);
-    void ClearPendingCompactBuffer() { pendingGroupByColor_.reset(); }
+    void ClearPendingCompactBuffer() { _compactBufferPendingGroupByColor.reset(); }
 
 private:
     void TryRunPendingCompactBuffer();
@@ -24,7 +24,7 @@ private:
 
     LiveBoard& board_;
     JewelFlights& flights_;
-    std::optional<bool> pendingGroupByColor_;
+    std::optional<bool> _compactBufferPendingGroupByColor;
     Scope scope_;
 };
 
