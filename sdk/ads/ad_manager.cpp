@@ -5,11 +5,11 @@
 
 #include "sdk/ads/ad_records.h"
 #include "sdk/ads/events/ad_events.h"
-#include "sdk/ads/record_reader.h"
 #include "sdk/ads/zoltamo_max_ads_impl.h"
 #include "sdk/analytics/attribution_manager.h"
 #include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
+#include "sdk/core/record_reader.h"
 
 namespace brightmere::sdk {
 namespace {

@@ -1,16 +1,24 @@
 #include "sdk/core/conversion_hooks.h"
 
+#include "sdk/ads/events/event_manager.h"
+
 namespace brightmere::sdk::ConversionHooks {
 
-// Each of these is to call the operation of the same name in `EventManager`.
+void TriggerRemoteConfigEvents() {
+    EventManager::TriggerRemoteConfigEvents();
+}
 
-void TriggerRemoteConfigEvents() {}
+void OnConfigUpdated() {
+    EventManager::OnConfigUpdated();
+}
 
-void OnConfigUpdated() {}
+void ABUserProperty(const std::string& eventName, const std::string& parameterName,
+                    const std::string& experimentKey, const std::string& value) {
+    EventManager::ABUserProperty(eventName, parameterName, experimentKey, value);
+}
 
-void ABUserProperty(const std::string& /*eventName*/, const std::string& /*parameterName*/,
-                    const std::string& /*experimentKey*/, const std::string& /*value*/) {}
-
-void HandleLevelSuccessEvent(int /*levelId*/) {}
+void HandleLevelSuccessEvent(int levelId) {
+    EventManager::HandleLevelSuccessEvent(levelId);
+}
 
 }  // namespace brightmere::sdk::ConversionHooks

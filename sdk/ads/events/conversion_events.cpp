@@ -11,12 +11,12 @@
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/conversion_rule.h"
 #include "sdk/ads/events/event_const.h"
-#include "sdk/ads/record_reader.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/analytics_preference.h"
 #include "sdk/analytics/facebook_platform.h"
 #include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
+#include "sdk/core/record_reader.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_logger.h"
 

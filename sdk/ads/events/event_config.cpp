@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "sdk/ads/record_reader.h"
+#include "sdk/core/record_reader.h"
 
 namespace brightmere::sdk {
 

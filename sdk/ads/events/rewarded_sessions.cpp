@@ -8,9 +8,9 @@
 
 #include "sdk/ads/ad_types.h"
 #include "sdk/ads/events/event_config.h"
-#include "sdk/ads/record_reader.h"
 #include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
+#include "sdk/core/record_reader.h"
 #include "sdk/core/zolt_logger.h"
 
 namespace brightmere::sdk {
