@@ -28,7 +28,7 @@ struct Flutter {
     float spinDegreesPerSecond = Between(-240, 240);
     float flipRadiansPerSecond = Between(4, 9);
     float phase = Between(0, 2 * std::numbers::pi_v<float>);
-    float scale = Between(0.5f, 0.95f);
+    float scale = Between(0.6f, 1.1f);
 
     void Pose(Image& piece, float age) const {
         const float thrown = 1 - std::exp(-DragPerSecond * age);

@@ -72,6 +72,7 @@ void SuccessPanel::BindFields(Fields& fields) {
     fields("AmazingEffectObject", AmazingEffectObject);
     fields("AmazingObject", AmazingObject);
     fields("UIObject", UIObject);
+    fields("salute", salute_);
 }
 
 // Not left to the first frame: a win with no colour to celebrate is settled in the call that opens the popup.
@@ -137,6 +138,7 @@ void SuccessPanel::DOEnterAnim() {
                         [] { AudioManager::Instance().PlayAudio(ResPath::Audio::LevelComplete); })
         .Insert(EnterAtSeconds, TweenAlpha(*Background, 1, BackgroundFadeSeconds))
         .InsertCallback(TitleAtSeconds, [this] { CompleteAnimator->Play("Open"); })
+        .InsertCallback(TitleAtSeconds, [this] { salute_->SetActive(true); })
         .InsertCallback(ButtonAtSeconds, [&button] { button.SetInteractable(true); });
     InsertPop(entrance, EnterAtSeconds, *LevelScreenShot, FramePop);
     InsertPop(entrance, InfoAtSeconds, *InfoContainer, RowPop);

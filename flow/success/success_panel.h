@@ -50,6 +50,8 @@ private:
     Handle<SceneObject> AmazingEffectObject;
     Handle<SceneObject> AmazingObject;
     Handle<SceneObject> UIObject;
+    /// Goes off with the title.
+    Handle<SceneObject> salute_;
 
     static inline Handle<SuccessPanel> s_activeSettlementPanel;
     Handle<SceneObject> _hiddenBoardSource;
