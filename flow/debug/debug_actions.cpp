@@ -15,6 +15,8 @@
 #include "game/data/const.h"
 #include "game/level_manager.h"
 #include "game/progress/game_session_stats.h"
+#include "services/ad_mediation.h"
+#include "services/registry.h"
 
 namespace brightmere::DebugActions {
 
@@ -146,7 +148,9 @@ void UnlockAllBufferSlots() {
     Toast("Buffer unlocked");
 }
 
-void ShowMediationDebugger() {}
+void ShowMediationDebugger() {
+    services::Call(&services::AdMediation::ShowMediationDebugger);
+}
 
 int MagnetQuota() {
     return ExpManager::DebugMagnetBulkSwap() ? Const::DebugMagnetBulkSwapQuota : Const::MagnetSwapQuota;

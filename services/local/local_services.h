@@ -3,6 +3,9 @@
 #pragma once
 
 #include "engine/runtime/application.h"
+#include "services/local/ads/local_ad_mediation.h"
+#include "services/local/ads/local_ads_plugin.h"
+#include "services/local/ads/local_header_bidding.h"
 #include "services/local/local_app_log.h"
 #include "services/local/local_attribution.h"
 #include "services/local/local_consent_platform.h"
@@ -34,6 +37,11 @@ struct LocalServices {
     LocalDevice device{context};
     LocalPermissions permissions{context};
     LocalNotificationCenter notifications{context};
+
+    LocalAdNetwork adNetwork{context};
+    LocalAdMediation adMediation{context, adNetwork};
+    LocalHeaderBidding headerBidding{context};
+    LocalAdsPlugin adsPlugin{context, adNetwork};
 };
 
 /// Installs them for as long as the current engine runs.

@@ -13,6 +13,7 @@
 #include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 #include "game/boosters/item_button.h"
+#include "services/local/ads/house_ads.h"
 
 namespace brightmere::drive {
 namespace {
@@ -89,11 +90,12 @@ std::vector<std::string> TextsOnScreen() {
 }
 
 std::optional<std::string> AdOnScreen() {
-    return std::nullopt;
+    const auto kind = services::FullScreenAdOnScreen();
+    return kind ? std::optional<std::string>(ToString(*kind)) : std::nullopt;
 }
 
 bool IsBannerOnScreen() {
-    return false;
+    return services::IsBannerOnScreen();
 }
 
 }  // namespace brightmere::drive
