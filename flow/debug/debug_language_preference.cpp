@@ -4,19 +4,13 @@
 #include <string>
 
 #include "engine/platform/preferences.h"
+#include "framework/data/data_key.h"
 
 namespace brightmere {
 
-namespace {
-
-constexpr std::string_view NameKey = "DebugLanguageName";
-constexpr std::string_view CodeKey = "DebugLanguageCode";
-
-}  // namespace
-
 std::optional<DebugLanguageOption> DebugLanguagePreference::TryGetSavedLanguage() {
-    const std::string name = Preferences::GetString(NameKey);
-    const std::string code = Preferences::GetString(CodeKey);
+    const std::string name = Preferences::GetString(ExpKey::DebugLanguageName);
+    const std::string code = Preferences::GetString(ExpKey::DebugLanguageCode);
     const DebugLanguageOption& option = Languages.at(GetLanguageIndex(name, code));
     return option == DebugLanguageOption{name, code} ? std::optional(option) : std::nullopt;
 }
@@ -34,8 +28,8 @@ DebugLanguageOption DebugLanguagePreference::Cycle() {
     const DebugLanguageOption current = Current();
     const DebugLanguageOption next =
         Languages.at((GetLanguageIndex(current.Name, current.Code) + 1) % Languages.size());
-    Preferences::SetString(NameKey, std::string(next.Name));
-    Preferences::SetString(CodeKey, std::string(next.Code));
+    Preferences::SetString(ExpKey::DebugLanguageName, std::string(next.Name));
+    Preferences::SetString(ExpKey::DebugLanguageCode, std::string(next.Code));
     Preferences::Save();
     return next;
 }

@@ -19,8 +19,6 @@ namespace brightmere {
 
 namespace {
 
-constexpr std::string_view LastGameTimeKey = "LastGameTime";
-
 /// 2026061 for the 61st day of 2026.
 int YearDayKey(DateTime time) {
     using namespace std::chrono;
@@ -90,8 +88,8 @@ void GameManager::OnNotificationInitializedEvent() {
 void GameManager::CheckCrossDay() {
     DataManager::RecordUserActivity();
     const int today = YearDayKey(LocalDateTimeNow());
-    if (today == Preferences::GetInt(LastGameTimeKey)) return;
-    Preferences::SetInt(LastGameTimeKey, today);
+    if (today == Preferences::GetInt(DataKey::LastGameTime)) return;
+    Preferences::SetInt(DataKey::LastGameTime, today);
     Console::Log(fmt::format("Checking cross day...{}", today));
 }
 

@@ -1,0 +1,129 @@
+#include "engine/platform/preferences.h"
+#include "flow/debug/debug_language_preference.h"
+#include "framework/data/data_key.h"
+#include "framework/data/data_manager.h"
+#include "game/level_manager.h"
+#include "tests/play/play_test.h"
+
+namespace brightmere::testing {
+namespace {
+
+class DebugPanelTest : public PlayTest {
+public:
+    DebugPanelTest() { options.appVersion = "1.0.1"; }
+
+    void OpenOverLevel() {
+        StartAtLevel(3);
+        Click("GamePanel.DebugBtn");
+    }
+
+    /// Gives the texts on screen, once the toasts of earlier presses are gone.
+    std::vector<std::string> Press(const std::string& button) {
+        player->Wait(1);
+        Click("DebugPanel." + button);
+        return State().texts;
+    }
+
+    std::vector<std::string> Apply(const std::string& input, std::string text, const std::string& button) {
+        Click("DebugPanel." + input);
+        player->EnterText(std::move(text));
+        return Press(button);
+    }
+};
+
+TEST_F(DebugPanelTest, TypedTextIsTakenClampedOrRefused) {
+    struct Field {
+        std::string input;
+        std::string button;
+        std::string refusal;
+        /// What is typed, and the toast for it.
+        std::vector<std::pair<std::string, std::string>> taken;
+        std::vector<std::string> refused;
+    };
+    const std::vector<Field> fields{
+        {"levelIdInput", "jumpLevelButton", "Invalid level id", {}, {"", "0", "-3", "4.5", "99999999999"}},
+        {"delayInput",
+         "delayButton",
+         "DelayFrames: invalid",
+         {{" +1.5 ", "DelayFrames = 1.5"}, {"-5", "DelayFrames = 0"}, {"1e30", "DelayFrames = 600"}},
+         {"1,5", "nan", "inf", "1e99", "+-1"}},
+        {"moveInput", "moveButton", "MoveFrames: invalid", {{"0", "MoveFrames = 0.01"}}, {" "}},
+        {"settlementMovesInput",
+         "applySettlementMovesButton",
+         "Moves: invalid",
+         {{"0", "Moves = 0"}, {"2147483647", "Moves = 999999"}},
+         {"-1", "七"}},
+        {"settlementTimeInput",
+         "applySettlementTimeButton",
+         "Time: use mm:ss or seconds",
+         {{"90", "Time = 01:30"}, {"1:75", "Time = 02:15"}, {"2000000000:0", "Time = 9999:59"}},
+         {"", "-1", "-1:5", "1:-5", "1:2:3", ":", "nan"}},
+    };
+    OpenOverLevel();
+    for (const Field& field : fields) {
+        for (const auto& [text, toast] : field.taken)
+            EXPECT_THAT(Apply(field.input, text, field.button), Contains(toast));
+        for (const std::string& text : field.refused)
+            EXPECT_THAT(Apply(field.input, text, field.button), Contains(field.refusal)) << text;
+    }
+    EXPECT_EQ(State().level, 3);
+
+    Apply("levelIdInput", "4", "jumpLevelButton");
+    EXPECT_EQ(State().level, 4);
+    EXPECT_EQ(LevelManager::Instance()->currentLevelIndex, 4);
+}
+
+TEST_F(DebugPanelTest, ButtonsAnswerAndKeepTheirLabelsTrue) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> presses{
+        {"loadPanelToggleButton", {"LoadScene transition: OFF", "LoadScene: False"}},
+        {"magnetBulkToggleButton", {"Magnet swap: 50/use", "Magnet x50: True"}},
+        {"jewelPriorityToggleButton", {"JewelPriority: Group 1", "JewelPriority G1"}},
+        {"jewelPriorityToggleButton", {"JewelPriority G2"}},
+        {"jewelPriorityToggleButton", {"JewelPriority G0"}},
+        {"levelGroupToggleButton", {"Level Group: B", "Level Group: B", "JewelPriority G0"}},
+        {"languageCycleButton", {"Next launch: Japanese", "Current language: Japanese"}},
+        {"toggleSettingItemButton", {"Set/Item: hidden", "Show Set/Item"}},
+        {"addBufferRowButton", {"Buffer tray: 3/5 rows", "Add Buff Row 3/5"}},
+        {"addBufferRowButton", {"Add Buff Row 4/5"}},
+        {"addBufferRowButton", {"Buff Row 5→2"}},
+        {"unlockAllBufferButton", {"Buffer unlocked"}},
+        {"addItemsButton", {"Props +10"}},
+    };
+    OpenOverLevel();
+    for (const auto& [button, texts] : presses) EXPECT_THAT(Press(button), IsSupersetOf(texts));
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::Magnet), 10);
+
+    Press("nextLevelButton");
+    EXPECT_EQ(State().level, 4);
+    Press("completeLevelButton");
+    AwaitPopup("SuccessPanel");
+    EXPECT_THAT(State().popups, SizeIs(1));
+}
+
+TEST_F(DebugPanelTest, WithoutALevelItsLevelButtonsDoNoHarm) {
+    Start({{std::string(DataKey::LastLevelIndex), 3}});
+    Click("PrivacyDialog.MainButton");
+    Click("HomePanel.SettingsBtn");
+    Click("SettingDialog.DebugButton");
+    for (const auto* button : {"prevLevelButton", "completeLevelButton", "addItemsButton",
+                               "addBufferRowButton", "unlockAllBufferButton", "levelGroupToggleButton"})
+        Press(button);
+    EXPECT_THAT(Press("toggleSettingItemButton"), Contains("GamePanel unavailable"));
+    EXPECT_THAT(State().popups, ElementsAre("DebugPanel", "SettingDialog"));
+    EXPECT_EQ(State().level, 3);
+}
+
+using DebugLanguageTest = EngineTest;
+
+TEST_F(DebugLanguageTest, AMismatchedPairIsNoChoiceAndTheCycleComesRound) {
+    Preferences::SetString("DebugLanguageName", "German");
+    Preferences::SetString("DebugLanguageCode", "fr");
+    EXPECT_FALSE(DebugLanguagePreference::HasSavedLanguage());
+
+    for (const auto* code : {"ja", "ko", "de", "fr", "es", "it", "pt", "en"})
+        EXPECT_EQ(DebugLanguagePreference::Cycle().Code, code);
+    EXPECT_TRUE(DebugLanguagePreference::HasSavedLanguage());
+}
+
+}  // namespace
+}  // namespace brightmere::testing

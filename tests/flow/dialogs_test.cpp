@@ -1,0 +1,186 @@
+#include "engine/input/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/ui/text.h"
+#include "framework/data/data_key.h"
+#include "framework/data/status_module.h"
+#include "framework/ui/text_link.h"
+#include "framework/ui/ui_manager.h"
+#include "sdk/core/privacy_manager.h"
+#include "sdk/core/rate_review_manager.h"
+#include "tests/play/play_test.h"
+#include "tools/drive/solver.h"
+
+namespace brightmere::testing {
+namespace {
+
+using sdk::PrivacyManager;
+using sdk::RateReviewManager;
+
+constexpr Vec2 BesideTheDialog{20, 1800};
+
+class DialogsTest : public PlayTest {
+public:
+    void StartAtHome() {
+        Start({{std::string(DataKey::LastLevelIndex), 3}});
+        Click("PrivacyDialog.MainButton");
+        Await("home", [](const auto& state) { return CanClick(state, "HomePanel.SettingsBtn"); });
+    }
+
+    void DoubleTap(std::string_view button) {
+        const auto state = Await(button, [&](const auto& now) { return CanClick(now, button); });
+        player->Tap(FindButton(state, button)->at);
+        player->Tap(FindButton(state, button)->at);
+        player->Wait(0.5);
+    }
+
+    /// Opens it over the home screen, and gives the place of each star.
+    std::vector<Vec2> OpenRating() {
+        StartAtHome();
+        RateReviewManager::ShowRateFlow();
+        player->Wait(0.5);
+        std::vector<Vec2> stars;
+        for (const SceneObject& star : Popup().Find("Content/Stars")->Children())
+            stars.push_back(drive::FlipScreenY(star.ScreenCenter()));
+        return stars;
+    }
+
+    static SceneObject& Popup() { return UIManager::Instance().GetLastOpenUI()->GetObject(); }
+    const std::vector<std::string>& OpenedUrls() { return player->GetHost().openedUrls; }
+};
+
+TEST_F(DialogsTest, ThePrivacyDialogOpensItsLinksAndYieldsOnlyToItsButton) {
+    Start();
+    Await("the dialog", [](const auto& state) { return CanClick(state, "PrivacyDialog.MainButton"); });
+
+    const Text& notice = *Popup().GetComponentInChildren<TextLink>()->PrivacyText;
+    for (const std::string link : {"terms", "privacy"}) {
+        Vec2 at = notice.GetObject().ScreenCenter() + Vec2{0, 150};
+        while (at.y > 0 && notice.LinkAt(at) != link && notice.LinkAt(at + Vec2{60, 0}) != link) at.y -= 10;
+        player->Tap(drive::FlipScreenY(at + Vec2{60, -10}));
+    }
+    EXPECT_THAT(OpenedUrls(),
+                ElementsAre(PrivacyManager::TermsOfServiceUrl(), PrivacyManager::PrivacyPolicyUrl()));
+
+    player->Tap(BesideTheDialog);
+    player->Wait(1);
+    EXPECT_THAT(State().popups, ElementsAre("PrivacyDialog"));
+    EXPECT_FALSE(PrivacyManager::IsPrivacyObtained());
+
+    DoubleTap("PrivacyDialog.MainButton");
+    EXPECT_TRUE(PrivacyManager::IsPrivacyObtained());
+    player->Wait(5);
+    EXPECT_THAT(TakeEventValues("Loading", "loading_step_id"), UnorderedElementsAre(1, 2, 3));
+}
+
+TEST_F(DialogsTest, EachSwitchFlipsItsOwnSettingOnceForADoubleTap) {
+    struct Switch {
+        const char* button;
+        bool (*state)();
+        const char* row;
+        const char* event;
+        const char* parameter;
+    };
+    StartAtHome();
+    Click("HomePanel.SettingsBtn");
+
+    for (const Switch& each : std::initializer_list<Switch>{
+             {"SoundButton", StatusModule::MusicState, "Music", "setting_music", "is_music"},
+             {"AudioButton", StatusModule::SoundState, "Effects", "setting_sound", "is_sound"},
+             {"VibrateButton", StatusModule::VibrateState, "Vibration", "setting_vibration",
+              "is_vibration"}}) {
+        SCOPED_TRACE(each.button);
+        SceneObject& row = *Popup().Find("Content")->Find(each.row);
+        for (const bool on : {false, true}) {
+            DoubleTap(std::string("SettingDialog.") + each.button);
+            EXPECT_EQ(each.state(), on);
+            EXPECT_EQ(row.Find("On")->ActiveSelf(), on);
+            EXPECT_NE(row.Find("Off")->ActiveSelf(), on);
+        }
+        EXPECT_THAT(TakeEventValues(each.event, each.parameter), ElementsAre(0, 1));
+    }
+    EXPECT_THAT(player->GetHost().audio->Played(), Not(Contains("sfx_BGM_InGame")));
+}
+
+TEST_F(DialogsTest, TheHomeSettingsLeadOutsideAndReportOnlyTheCloseButton) {
+    StartAtHome();
+    Click("HomePanel.SettingsBtn");
+    EXPECT_FALSE(FindButton(State(), "SettingDialog.DebugButton"));
+    for (const auto* button : {"TermsOfServiceButton", "PrivacyPolicyButton", "ContactUsButton"})
+        DoubleTap(std::string("SettingDialog.") + button);
+    EXPECT_THAT(OpenedUrls(), ElementsAre(PrivacyManager::TermsOfServiceUrl(),
+                                          PrivacyManager::PrivacyPolicyUrl(), StartsWith("mailto:")));
+
+    player->Tap(BesideTheDialog);
+    EXPECT_THAT(State().popups, IsEmpty());
+    Click("HomePanel.SettingsBtn");
+    DoubleTap("SettingDialog.CloseButton");
+    EXPECT_THAT(TakeEventValues("click_set", "type"), ElementsAre(0, 0, 1));
+}
+
+TEST_F(DialogsTest, TheGameSettingsPauseReplayAndGoHome) {
+    StartAtLevel(3);
+    drive::Solve(*player, 1);
+    Click("GamePanel.SettingBtn");
+    EXPECT_EQ(State().stage, "GamePauseState");
+    Click("GameSettingDialog.SoundButton");
+    EXPECT_THAT(TakeEventValues("setting_music", "is_in_game"), ElementsAre(1));
+
+    DoubleTap("GameSettingDialog.ReplayBtn");
+    EXPECT_EQ(State().stage, "GamePlayState");
+    EXPECT_THAT(State().popups, IsEmpty());
+    EXPECT_EQ(State().board->moves, 0);
+    EXPECT_THAT(TakeEventValues("Level_Start", "enter_way"), ElementsAre(1, 3));
+
+    Click("GamePanel.SettingBtn");
+    DoubleTap("GameSettingDialog.HomeBtn");
+    EXPECT_EQ(State().procedure, "HomeProcedure");
+    EXPECT_THAT(TakeEventValues("Level_End", "pass"), ElementsAre(0, 0));
+    EXPECT_THAT(TakeEventValues("click_set", "type"), ElementsAre(0, 0));
+}
+
+TEST_F(DialogsTest, AFingerSlidesOverTheStarsAndALowRatingOpensNothing) {
+    const std::vector<Vec2> stars = OpenRating();
+    EXPECT_FALSE(FindButton(State(), "RateDialog.m_SubmitBtn"));
+    player->Down(0, stars.at(3));
+    player->Move(0, stars.at(1));
+    player->Up(0);
+    DoubleTap("RateDialog.m_SubmitBtn");
+
+    EXPECT_THAT(TakeEventValues("rate_submit", "star_id"), ElementsAre(2));
+    EXPECT_THAT(TakeEvents("rate_show"), SizeIs(1));
+    EXPECT_THAT(TakeEvents("rate_close"), SizeIs(1));
+    EXPECT_EQ(Preferences::GetInt(RateReviewManager::HasRated), 1);
+    EXPECT_THAT(OpenedUrls(), IsEmpty());
+}
+
+TEST_F(DialogsTest, FiveStarsSurviveAPassingMouseAndOpenTheStore) {
+    const std::vector<Vec2> stars = OpenRating();
+    InputState& input = Engine::Current().GetInput();
+    input.MouseMove(drive::FlipScreenY(stars.at(4)));
+    player->RunFrames();
+    input.MouseButton(true);
+    input.MouseButton(false);
+    player->RunFrames(2);
+    input.MouseMove(drive::FlipScreenY(stars.at(2)));
+    player->RunFrames();
+    Click("RateDialog.m_SubmitBtn");
+
+    EXPECT_THAT(TakeEventValues("rate_submit", "star_id"), ElementsAre(5));
+    EXPECT_THAT(OpenedUrls(), ElementsAre(Not(StartsWith("mailto:"))));
+}
+
+TEST_F(DialogsTest, ClosingTheRatingIsASkipEvenWithStarsLit) {
+    const std::vector<Vec2> stars = OpenRating();
+    player->Tap(stars.at(2));
+    DoubleTap("RateDialog.m_CloseBtn");
+
+    EXPECT_THAT(TakeEvents("rate_submit"), IsEmpty());
+    EXPECT_THAT(TakeEvents("rate_close"), SizeIs(1));
+    EXPECT_EQ(Preferences::GetInt(RateReviewManager::HasRated), 0);
+    EXPECT_EQ(Preferences::GetInt(RateReviewManager::RateCount), 1);
+    EXPECT_EQ(Preferences::GetInt(RateReviewManager::LastRateLevel), 3);
+    EXPECT_THAT(OpenedUrls(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace brightmere::testing
