@@ -19,13 +19,14 @@ void VibrateUtils::VibrateByType(HapticType type) {
     if (!StatusModule::VibrateState()) return;
     try {
         Haptics::Play(type);
-    } catch (const std::exception&) {
+    } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch)
         // A missed pulse is no reason to interrupt a move.
     }
 }
 
 std::vector<float> VibrateUtils::BuildMoveHapticEventTimes(int moveCount) {
     std::vector<float> times;
+    times.reserve(static_cast<size_t>(std::max(moveCount, 0)));
     for (int i = 0; i < moveCount; ++i) times.push_back(static_cast<float>(i) * MoveHapticIntervalSeconds);
     return times;
 }
