@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/text.h"
+#include "flow/dialogs/rate_star.h"
 #include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 #include "game/boosters/item_button.h"
@@ -77,6 +78,8 @@ std::vector<ButtonState> ButtonsOnScreen() {
     Scene::Current().ForEachComponent<Button>(
         [&](const Button& button) { add(button, button.IsClickable()); });
     Scene::Current().ForEachComponent<InputField>([&](const InputField& field) { add(field, true); });
+    Scene::Current().ForEachComponent<RateStar>(
+        [&](const RateStar& star) { add(star, CanvasGroup::AllowsInteraction(star.GetObject())); });
     return buttons;
 }
 

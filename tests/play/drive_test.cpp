@@ -1,0 +1,63 @@
+// What scripts rely on: docs/drive.md.
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/play/play_test.h"
+#include "tools/drive/commands.h"
+
+namespace brightmere::testing {
+namespace {
+
+using nlohmann::json;
+
+class DriveTest : public PlayTest {
+public:
+    std::vector<json> Script(const std::string& commands) {
+        std::istringstream input(commands);
+        std::stringstream output;
+        drive::Serve(*player, input, output);
+        std::vector<json> answers;
+        for (std::string line; std::getline(output, line);) answers.push_back(json::parse(line));
+        return answers;
+    }
+};
+
+TEST_F(DriveTest, AnswersEveryBadLineWithAnErrorAndStopsAtQuit) {
+    Start();
+    const auto answers =
+        Script("\njump\ntap 1\ntap 1 2 3\nwait nan\nwait -1\nup 3\ntext hello\nshot\n\xff\nquit\nstate\n");
+    ASSERT_THAT(answers, SizeIs(11));
+    for (size_t i = 0; i < 10; ++i)
+        EXPECT_TRUE(answers[i]["ok"] == false && answers[i]["error"].is_string()) << i;
+    EXPECT_EQ(answers.back(), (json{{"ok", true}}));
+}
+
+TEST_F(DriveTest, PlaysTheScriptsOwnLevelWithItsPreferences) {
+    const TempDir files;
+    options.levelsDir = files.Path();
+    options.prefsFile = files.Path() / "prefs";
+    std::ofstream(*options.prefsFile)
+        << R"({"GameplayGuide_Level1_Completed_v1": 1, "half": 0.5, "word": "7"})";
+    std::ofstream(files.Path() / "level-1.json")
+        << R"({"grid": {"width": 2, "height": 1}, "completeBoard": [[1, 2]], "initialBoard": [[2, 1]]})";
+    Start();
+    EnterGame();
+
+    const auto answers = Script("state\nprefs\nsolve\nwait 1\nevents\nevents\n");
+    const json& cells = answers[0]["board"]["cells"];
+    EXPECT_EQ(answers[0]["stage"], "GamePlayState");
+    ASSERT_EQ(cells.size(), 24 + 2);
+    EXPECT_EQ(cells.back()["expects"], 2);
+    EXPECT_EQ(cells.back()["jewel"], 1);
+    EXPECT_LT(cells.back()["py"], answers[0]["board"]["trayRect"][1]);
+    EXPECT_EQ(answers[1]["prefs"]["half"], 0.5);
+    EXPECT_EQ(answers[1]["prefs"]["word"], "7");
+    EXPECT_EQ(answers[2]["won"], true);
+    EXPECT_THAT(answers[4].dump(), HasSubstr(R"("name":"Level_End")"));
+    EXPECT_TRUE(answers[5]["events"].empty());
+}
+
+}  // namespace
+}  // namespace brightmere::testing
