@@ -42,14 +42,10 @@ void RegisterDialogs() {
                                 RateStar, SettingDialog>();
 }
 
-void RegisterGuides() {
-    RegisterGuideComponents();
-    InstallGuideSeams();
-}
-
 void InstallSeams() {
     InstallStageAndScreenSeams();
     InstallSdkSeams();
+    InstallGuideSeams();
 }
 
 }  // namespace
@@ -58,7 +54,7 @@ void RegisterFlowComponents() {
     RegisterProcedures();
     RegisterScreens();
     RegisterDialogs();
-    RegisterGuides();
+    RegisterGuideComponents();
     InstallSeams();
 }
 

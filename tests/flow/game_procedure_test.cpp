@@ -5,6 +5,7 @@
 #include "flow/procedures/home_procedure.h"
 #include "flow/screens/game_panel.h"
 #include "framework/core/procedure_manager.h"
+#include "framework/data/data_manager.h"
 #include "framework/text/l10n.h"
 #include "game/game_controller.h"
 #include "game/level_manager.h"
@@ -93,7 +94,10 @@ TEST_F(GameProcedureTest, TheSettingsWaitForJewelsInFlight) {
 TEST_F(GameProcedureTest, OnlyARegularIsAskedForARatingAfterLevelSix) {
     StartAtLevel(8);
     EXPECT_THAT(State().popups, IsEmpty());
-    LevelManager::Instance()->DebugLoadLevelByOffset(-2);
+
+    // The simulated day is the last of these.
+    DataManager::SetUserActiveDayList({20260227, 20260301, 20260302});
+    LevelManager::Instance()->DebugLoadLevelByOffset(1);
     AwaitPopup("RateDialog");
 }
 

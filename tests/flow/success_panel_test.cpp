@@ -81,6 +81,20 @@ TEST_F(SuccessPanelTest, ASettlementInTheOpeningFrameStillOffersTheNextLevel) {
     EXPECT_EQ(State().level, 4);
 }
 
+TEST_F(SuccessPanelTest, TheNextLevelWaitsForAnInterstitial) {
+    StartAtLevel(8);
+    // Longer than the least time between interstitials.
+    player->Wait(200);
+    SettleAtOnce();
+    Click("SuccessPanel.NextLevelBtn");
+    player->Wait(3);
+    EXPECT_EQ(State().ad, "INTER");
+    EXPECT_EQ(State().stage, "GameCompleteState");
+    EnterGame();
+    EXPECT_THAT(State().texts, Contains("Level 9"));
+    EXPECT_TRUE(State().banner);
+}
+
 using CompleteEvaluateTextTest = EngineTest;
 
 TEST_F(CompleteEvaluateTextTest, TheLineFollowsTheTiersOfTimeAndMoves) {

@@ -67,6 +67,12 @@ Text& LabelShowing(std::string_view text) {
     return *found;
 }
 
+void ExpectRoomForALateLevel() {
+    Text& label = LabelShowing(L10n::Format("k_home_level_format", 3));
+    label.SetText(L10n::Format("k_home_level_format", 99999));
+    ExpectReadable(label);
+}
+
 class TextFitTest : public PlayTest, public WithParamInterface<DebugLanguageOption> {
 public:
     void Visit(const UIData& popup, const UIArgs& args = {}) {
@@ -93,9 +99,11 @@ TEST_P(TextFitTest, EverythingFitsTheNarrowestScreen) {
     ExpectSoundScreen();
     Click("PrivacyDialog.MainButton");
     Await("home", [](const auto& state) { return CanClick(state, "HomePanel.NextLevelBtn"); });
+    ExpectRoomForALateLevel();
     Visit(UIData::SettingDialog);
 
     EnterGame();
+    ExpectRoomForALateLevel();
     for (const UIData* popup : {&UIData::AdLoadPanel, &UIData::CommonLoadingPanel, &UIData::DebugPanel,
                                 &UIData::GameSettingDialog, &UIData::LoadPanel, &UIData::RateDialog})
         Visit(*popup);
