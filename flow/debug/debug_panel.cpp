@@ -105,7 +105,8 @@ void DebugPanel::OnCreate() {
     Wire(applySettlementTimeButton, WithTextOf(settlementTimeInput, ApplySettlementTime),
          &DebugPanel::RefreshSettlementInputs);
 
-    Wire(toggleSettingItemButton, ToggleSettingAndItemVisibility, &DebugPanel::RefreshTrayAndVisibilityLabels);
+    Wire(toggleSettingItemButton, ToggleSettingAndItemVisibility,
+         &DebugPanel::RefreshTrayAndVisibilityLabels);
     Wire(addBufferRowButton, AddBufferRow, &DebugPanel::RefreshTrayAndVisibilityLabels);
     Wire(unlockAllBufferButton, UnlockAllBufferSlots);
 
@@ -154,20 +155,23 @@ void DebugPanel::RefreshToggleLabels() const {
 
 void DebugPanel::RefreshLanguageLabel() const {
     const std::optional<DebugLanguageOption> saved = DebugLanguagePreference::TryGetSavedLanguage();
-    SetLabel(languageCycleLabel, fmt::format("Current language: {}",
-                                             saved ? saved->Name : DebugLanguagePreference::SystemLanguageLabel));
+    SetLabel(languageCycleLabel,
+             fmt::format("Current language: {}",
+                         saved ? saved->Name : DebugLanguagePreference::SystemLanguageLabel));
 }
 
 void DebugPanel::RefreshTrayAndVisibilityLabels() const {
     if (const GamePanel* screen = GamePanel::Instance())
-        SetLabel(toggleSettingItemLabel, screen->DebugSettingAndItemVisible() ? "Hide Set/Item" : "Show Set/Item");
+        SetLabel(toggleSettingItemLabel,
+                 screen->DebugSettingAndItemVisible() ? "Hide Set/Item" : "Show Set/Item");
 
     const LevelManager* level = LevelManager::Instance();
     if (!level) return;
     const int rows = level->GetBufferTrayRowCount();
     const int most = DataManager::MaxBufferTrayRows;
-    SetLabel(addBufferRowLabel, rows < most ? fmt::format("Add Buff Row {}/{}", rows, most)
-                                            : fmt::format("Buff Row {}→{}", most, DataManager::MinBufferTrayRows));
+    SetLabel(addBufferRowLabel, rows < most
+                                    ? fmt::format("Add Buff Row {}/{}", rows, most)
+                                    : fmt::format("Buff Row {}→{}", most, DataManager::MinBufferTrayRows));
 }
 
 void DebugPanel::RefreshAnimationInputs() const {

@@ -97,7 +97,8 @@ void SettingDialogBase::ShowSwitches() const {
 }
 
 void SettingDialogBase::Report(std::string_view event, std::string_view parameter, int value) const {
-    sdk::AnalyticsManager::SendEvent(event, {{std::string(parameter), value}, {"is_in_game", inGame_ ? 1 : 0}});
+    sdk::AnalyticsManager::SendEvent(event,
+                                     {{std::string(parameter), value}, {"is_in_game", inGame_ ? 1 : 0}});
 }
 
 }  // namespace brightmere
