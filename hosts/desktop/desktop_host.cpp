@@ -3,6 +3,8 @@
 #include <ctime>
 #include <random>
 
+#include <SDL.h>
+
 #include "engine/audio/audio_device.h"
 #include "engine/platform/curl_http_client.h"
 #include "hosts/desktop/system_facts.h"
@@ -16,7 +18,12 @@ constexpr double NetworkCheckSeconds = 1;
 
 }  // namespace
 
-DesktopHost::DesktopHost() : device_(DescribeDevice()) {}
+DesktopHost::DesktopHost() : device_(DescribeDevice()) {
+    SDL_DisplayMode mode{};
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) {
+        device_.refreshRateHz = mode.refresh_rate;
+    }
+}
 
 DesktopHost::~DesktopHost() = default;
 

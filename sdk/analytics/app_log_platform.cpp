@@ -21,14 +21,14 @@ constexpr std::array PullDelaysSeconds{10.0f, 30.0f, 60.0f};
 
 void AppLogPlatform::Init(Action onComplete) {
     InitializeComplete = std::move(onComplete);
-    ZoltLogger::Log(AppLog::TAG, "Init");
+    ZoltLogger::Log(TAG, "Init");
     AppLog::Initialize(ZoltamoSettings::Instance().AndroidAppLogAppId, ZoltamoSdk::IsDebugMode());
     SendFirstInstallVersion();
 }
 
 void AppLogPlatform::SendEvent(const std::string& eventName, Dictionary& parameters) {
     if (parameters.Contains(AppLogExcludeKey)) return;
-    ZoltLogger::Log(AppLog::TAG, "Event: " + eventName);
+    ZoltLogger::Log(TAG, "Event: " + eventName);
     AppLog::EventV3(eventName, SetHeaderInfo(parameters));
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "sdk/analytics/analytics_platform.h"
 
@@ -10,6 +11,8 @@ namespace brightmere::sdk {
 class AppLogPlatform final : public AnalyticsPlatform {
 public:
     using AnalyticsPlatform::SendEvent;
+
+    static constexpr std::string_view TAG = "AppLog";
 
     /// The completion runs each time the service reports a device id; events are taken before that too.
     void Init(Action onComplete) override;

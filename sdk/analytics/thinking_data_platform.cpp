@@ -24,7 +24,7 @@ void ThinkingDataPlatform::Init(Action onComplete) {
     const bool isDebug = ZoltamoSdk::IsDebugMode();
     Call(&SecondAnalytics::Init,
          {.appId = settings.AndroidThinkingAppID,
-          .serverUrl = settings.AnalyticsServerUrl,
+          .serverUrl = SERVER_URL(),
           .mode = isDebug ? SecondAnalytics::Mode::Debug : SecondAnalytics::Mode::Normal});
     Call(&SecondAnalytics::EnableLog, isDebug);
 
@@ -45,6 +45,10 @@ void ThinkingDataPlatform::UserProperty(const std::string& name, const Value& va
 
 void ThinkingDataPlatform::UserPropertyOnce(const std::string& name, const Value& value) {
     Call(&SecondAnalytics::UserSetOnce, {{name, value}});
+}
+
+std::string ThinkingDataPlatform::SERVER_URL() {
+    return ZoltamoSettings::Instance().AnalyticsServerUrl;
 }
 
 std::string ThinkingDataPlatform::DistinctId() {

@@ -17,6 +17,8 @@ public:
     void UserProperty(const std::string& name, const Value& value) override;
     void UserPropertyOnce(const std::string& name, const Value& value) override;
 
+    /// The collection endpoint, which is a setting.
+    static std::string SERVER_URL();
     static std::string DistinctId();
     static Dictionary SetPublicParamInfo(const Dictionary& parameters) {
         return WithSharedParams(parameters);

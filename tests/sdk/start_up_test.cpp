@@ -47,6 +47,17 @@ TEST_F(StartUpTest, MediationsConsentFlowReplacesOursAndReleaseModeIsQuiet) {
     EXPECT_THAT(log, IsEmpty());
 }
 
+TEST_F(StartUpTest, ConversionRulesAreToldOfTheDayTheFetchLevelsAndExperiments) {
+    WriteServiceFile("remote_config.json",
+                     R"({"count_event_config":[{"id":"Level","event_name":"first_win","thresold_int":1}]})");
+    StartSdk();
+    AnalyticsManager::LevelComplete(1);
+    AnalyticsManager::SetABUserProperty("ab_tray", "group", "tray", "1");
+    for (const char* event : {"gg_active_days_1", "gg_consecutive_active_days_1", "first_win", "ab_tray"}) {
+        EXPECT_THAT(EventParams("mainAnalytics", event), SizeIs(1)) << event;
+    }
+}
+
 class BrokenServicesTest : public SdkTest, public WithParamInterface<const char*> {};
 
 TEST_P(BrokenServicesTest, ChainWaitsWhileCallsGoOnWorking) {
