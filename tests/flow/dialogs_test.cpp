@@ -182,5 +182,11 @@ TEST_F(DialogsTest, ClosingTheRatingIsASkipEvenWithStarsLit) {
     EXPECT_THAT(OpenedUrls(), IsEmpty());
 }
 
+TEST_F(DialogsTest, QuittingUnderTheRatingIsASkipToo) {
+    InEarlierRun([&] { OpenRating(); });
+    Start();
+    EXPECT_EQ(Preferences::GetInt(RateReviewManager::RateCount), 1);
+}
+
 }  // namespace
 }  // namespace brightmere::testing

@@ -147,6 +147,21 @@ INSTANTIATE_TEST_SUITE_P(
            Gating{"DamagedCampaigns", R"({"inter_ad_level_by_campaign": {"ab": "ten"}})", 6, 7}),
     [](const auto& each) { return each.param.name; });
 
+TEST_F(SdkGlueTest, AnInterstitialRunsItsCallbackAtOnceAndItsBlockerEndsWithTheAd) {
+    StartAndSettle();
+    int callbacks = 0;
+    EXPECT_FALSE(AdController::ShowInterAd(AdPlacement::LevelEnd, [&] { ++callbacks; }));
+    EXPECT_THAT(State().popups, IsEmpty());
+
+    DataManager::SetLevelId(7);
+    EXPECT_TRUE(AdController::ShowInterAd(AdPlacement::LevelEnd, [&] { ++callbacks; }));
+    EXPECT_EQ(callbacks, 2);
+    EXPECT_THAT(State().popups, ElementsAre("AdLoadPanel"));
+    EXPECT_FALSE(CanClick(State(), "GamePanel.SettingBtn"));
+    Click("Ad.Close");
+    EXPECT_THAT(State().popups, IsEmpty());
+}
+
 TEST_F(SdkGlueTest, AVideoThatIsNotThereFailsOnceWithAToastAndNoBlocker) {
     Arrange("scenario.json", R"({"mainAnalytics": {"silent": true}})");
     StartAndSettle();
