@@ -11,7 +11,8 @@ using drive::GameState;
 
 std::vector<int> JewelsOnScreen() {
     std::vector<int> jewels;
-    for (const drive::CellState& cell : drive::ReadBoardState().value().cells) jewels.push_back(cell.jewel);
+    const drive::BoardState board = drive::ReadBoardState().value();
+    for (const drive::CellState& cell : board.cells) jewels.push_back(cell.jewel);
     return jewels;
 }
 
