@@ -5,6 +5,8 @@
 #include <ranges>
 
 #include "services/local/scenario.h"
+#include "services/registry.h"
+#include "services/remote_config.h"
 #include "services/value_text.h"
 
 namespace brightmere::services {
@@ -12,12 +14,32 @@ namespace {
 
 constexpr double FullScreenRevenue = 0.002;
 constexpr double BannerRevenue = 0.0001;
+constexpr double MarginOverFloor = 1.05;
 constexpr double LoadSeconds = 0.3;
 
 Value ValueForLoad(const Value& setting, size_t loadNumber) {
     const auto* list = setting.As<ValueList>();
     if (!list) return setting;
     return list->empty() ? Value() : (*list)[std::min(loadNumber, list->size() - 1)];
+}
+
+/// A real network knows the floors of its units. This one looks them up where the game does.
+double FloorOf(const std::string& adUnitId) {
+    const auto config = ParseJsonObject(Call(&RemoteConfig::GetValue, "ads_config_info"));
+    for (const auto& [format, units] : config.value_or(Dictionary())) {
+        if (!units.As<ValueList>()) continue;
+        for (const Value& unit : *units.As<ValueList>()) {
+            if (unit.Member("aid").Text() == adUnitId)
+                return ParseNumber<double>(unit.Member("ecpm").Text()).value_or(0);
+        }
+    }
+    return 0;
+}
+
+/// A waterfall would ask forever for a unit that pays less than its floor.
+double UsualRevenue(AdKind kind, const std::string& adUnitId) {
+    if (kind == AdKind::Banner) return BannerRevenue;
+    return std::max(FullScreenRevenue, FloorOf(adUnitId) / 1000 * MarginOverFloor);
 }
 
 bool Names(std::string_view events, AdEvent event) {
@@ -43,8 +65,7 @@ AdPlan AdPlan::Of(const Dictionary& units, AdKind kind, const std::string& adUni
     }
     return {
         .fills = settings.Flag(section, "fill", true),
-        .revenue =
-            settings.Number(section, "revenue", kind == AdKind::Banner ? BannerRevenue : FullScreenRevenue),
+        .revenue = settings.Number(section, "revenue", UsualRevenue(kind, adUnitId)),
         .network = settings.Text(section, "network", "LocalAds"),
         .loadSeconds = settings.Number(section, "delay", LoadSeconds),
         .isCached = settings.Flag(section, "cached", true),

@@ -136,10 +136,10 @@ void LocalAdNetwork::ShowDebugger() {
 std::string LocalAdNetwork::DescribeUnits() const {
     std::vector<std::string> entries;
     for (const auto& [id, unit] : units_) {
-        std::string state = unit.stock.empty() ? "empty" : fmt::format("{} ready", unit.stock.size());
+        std::string state = fmt::format("{} ready", unit.stock.size());
         if (unit.openLoads > 0) state += ", loading";
         entries.push_back(fmt::format(
-            "{}  <color=#3F6FD0>{}</color>\n{}  <color=#687094>{} loads, {} failed, {} shown</color>", id,
+            "{}  <color=#3F6FD0>{}</color>\n{}  <color=#687094>{} requested, {} failed, {} shown</color>", id,
             ToString(unit.kind), state, unit.loads, unit.failures, unit.shows));
     }
     return entries.empty() ? "No unit has been requested." : fmt::to_string(fmt::join(entries, "\n\n"));

@@ -1,0 +1,172 @@
+#include <fmt/format.h>
+
+#include "engine/runtime/time.h"
+#include "tests/sdk/ads/ads_test.h"
+
+namespace brightmere::testing {
+namespace {
+
+using sdk::AdManager;
+using namespace std::chrono_literals;
+
+constexpr Strategy Csv1{"csv1", R"("ads_single_interstitial_test": true)"};
+constexpr Strategy Csv7{"csv7", ""};
+constexpr Strategy Csv7_2{"csv7.2", R"("interstitial_logic_config": 2)"};
+constexpr Strategy Csv7_3{"csv7.3", R"("interstitial_logic_config": 3)"};
+
+class EveryInterstitialTest : public AdsTest, public WithParamInterface<Strategy> {};
+
+TEST_P(EveryInterstitialTest, LoadsShowsAndAnswersOnce) {
+    config->SetFrequencyCapping(180);
+    StartAds(WithFloors(GetParam().remote));
+    EXPECT_EQ(UserProperty("interstitial_ad_version"), GetParam().version);
+    ASSERT_TRUE(ShowInterstitial());
+    EXPECT_TRUE(engine->IsPaused() && AdManager::IsAdShown());
+
+    CloseAdAfter(1.5);
+    EXPECT_EQ(AdOnScreen(), "INTER") << "it cannot be closed yet";
+    CloseAdAfter(0.5);
+    EXPECT_FALSE(engine->IsPaused() || AdManager::IsAdShown());
+    RunSeconds(6);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_THAT(Events("ad_result", {"ad_result", "ad_placement"}), ElementsAre("Success LevelEnd"));
+    EXPECT_THAT(Events("interstitial_ad_show", {"request_key"}), ElementsAre(SizeIs(32)));
+    EXPECT_EQ(Events("interstitial_ad_impression", {"request_key"}),
+              Events("interstitial_ad_show", {"request_key"}));
+    EXPECT_THAT(Events("cached_ad_show_fail"), IsEmpty());
+    EXPECT_FALSE(ShowInterstitial()) << "capped";
+
+    const size_t requests = Requests("INTER").size();
+    RunSeconds(5);
+    EXPECT_THAT(Requests("INTER"), SizeIs(requests)) << "a full cache rests";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, EveryInterstitialTest, Values(Csv1, Csv7, Csv7_2, Csv7_3));
+
+class InterstitialMishapTest : public AdsTest,
+                               public WithParamInterface<std::tuple<Strategy, const char*>> {};
+
+TEST_P(InterstitialMishapTest, AnswersOnceAndLeavesTheGameRunning) {
+    const auto& [strategy, mishap] = GetParam();
+    StartAds(WithFloors(strategy.remote), fmt::format(R"("*": {{{}}})", mishap));
+    ASSERT_TRUE(ShowInterstitial());
+    if (engine->IsPaused()) CloseAdAfter(2);
+    RunSeconds(6);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_FALSE(engine->IsPaused() || AdManager::IsAdShown());
+    EXPECT_TRUE(ShowInterstitial());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, InterstitialMishapTest,
+                         Combine(Values(Csv1, Csv7, Csv7_2, Csv7_3),
+                                 Values(R"("failDisplay": true, "garble": "displayFailed")",
+                                        R"("failDisplay": true, "lose": "displayFailed")",
+                                        R"("lose": "displayed,revenuePaid,hidden")", R"("hiddenDelay": 1)")));
+
+using InterstitialTest = AdsTest;
+
+TEST_F(InterstitialTest, Csv1BidsOnceAndBacksOff) {
+    config->SetAmazonInterstitialAdId("slot");
+    StartAds(Csv1.remote, R"("inter": {"fill": false, "delay": 0})", R"("headerBidding": {"fail": true})");
+    for (size_t requests = 1; const int pause : {2, 4, 8, 16, 32, 64, 64}) {
+        EXPECT_THAT(Requests("INTER"), SizeIs(requests++));
+        RunSeconds(pause - 1.5);
+        EXPECT_THAT(Requests("INTER"), SizeIs(requests - 1));
+        RunSeconds(1.53);
+    }
+    EXPECT_THAT(Calls("adMediation", "SetLocalExtraParameter"), ElementsAre(HasSubstr("amazon_ad_error")));
+}
+
+TEST_F(InterstitialTest, Csv7ClimbsToTheTopAndShowsTheBestAd) {
+    StartAds(WithFloors(),
+             R"("inter": {"revenue": 0.002}, "B": {"revenue": 0.006}, "A": {"revenue": [0.012, 0.011]})");
+    RunSeconds(2);
+    EXPECT_THAT(Requests("INTER"), ElementsAre("inter_ 0_0", "B_ 0_1", "A_ 0_2", "A_ 1_0"));
+    EXPECT_THAT(Events("winner_result", {"cache_size"}), ElementsAre("3", "1"));
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("history_max_INTER_revenue_0"), 0.006f);
+
+    ASSERT_TRUE(ShowInterstitial());
+    EXPECT_THAT(Events("ad_show", {"ad_unit_id", "request_type"}), ElementsAre("A 0_2"));
+    EXPECT_THAT(Events("interstitial_ad_trigger", {"cache"}), ElementsAre("4"));
+}
+
+TEST_F(InterstitialTest, Csv7StartsFromItsHistoryAndFallsBackOnTheBaseUnit) {
+    Preferences::SetFloat("history_max_INTER_revenue_2", 0.004f);
+    StartAds(WithFloors(), R"("C": {"fill": false}, "inter": {"garble": ["loaded", ""], "revenue": 0})");
+    EXPECT_THAT(Requests("INTER"), ElementsAre("C_ 1_0", "inter_ 2_0"));
+    RunSeconds(2.5);
+    EXPECT_THAT(Requests("INTER"), ElementsAre(_, _, "C_ 1_0", "inter_ 2_0", "C_ 1_0"))
+        << "a fill that pays nothing does not climb";
+}
+
+TEST_F(InterstitialTest, Csv7GivesUpALoadThatIsNeverAnswered) {
+    StartAds({}, R"("inter": {"fill": [false, true], "lose": "loadFailed"})");
+    sdk::ZoltamoSdk::SetDebugMode(false);
+    host.startedAt += 598s;
+    EXPECT_FALSE(ShowInterstitial());
+    EXPECT_THAT(Events("ad_request_failed"), IsEmpty());
+    host.startedAt += 2s;
+    EXPECT_FALSE(ShowInterstitial());
+    EXPECT_THAT(Events("loading_task_timeout", {"ad_unit_id"}), ElementsAre("inter"));
+    RunSeconds(4);
+    EXPECT_THAT(Events("winner_result"), SizeIs(3)) << "without floors three ads are cached";
+    EXPECT_TRUE(ShowInterstitial());
+}
+
+TEST_F(InterstitialTest, Csv7ReplacesAdsThatAreOlderThanHalfAnHour) {
+    StartAds();
+    Time::SetTimeScale(300);
+    host.startedAt += 29min;
+    RunSeconds(1.5);
+    EXPECT_THAT(Calls("adsPlugin", "destroyInterstitial"), IsEmpty());
+    host.startedAt += 1min;
+    RunSeconds(2);
+    EXPECT_THAT(Calls("adsPlugin", "destroyInterstitial"), SizeIs(3));
+    EXPECT_THAT(Requests("INTER"), SizeIs(6));
+}
+
+TEST_F(InterstitialTest, Csv7_2StartsItsWaterfallFromTheLane) {
+    StartAds(
+        WithFloors(Csv7_2.remote),
+        R"("inter": {"revenue": 0.003}, "C": {"fill": false}, "B": {"revenue": 0.006}, "A": {"fill": false})");
+    RunSeconds(2);
+    EXPECT_THAT(Requests("INTER"),
+                ElementsAre("inter 10-0", "inter 10-0", "C_ 1_0", "inter 10-0", "B_ 1_1", "A_ 1_2"));
+    RunSeconds(5);
+    EXPECT_THAT(Requests("INTER"), ElementsAre(_, _, _, _, _, _, "B_ 1_0", "A_ 1_1"));
+    EXPECT_FLOAT_EQ(Preferences::GetFloat("history_max_INTER_revenue_2_df"), 0.003f);
+    ASSERT_TRUE(ShowInterstitial());
+    EXPECT_THAT(Events("interstitial_ad_trigger", {"placement_id", "cache", "ad_load_state"}),
+                ElementsAre("B 5 Stop"));
+}
+
+TEST_F(InterstitialTest, Csv7_3WaitsThenOpensItsLaneAfterAFailedClimb) {
+    StartAds(
+        WithFloors(Csv7_3.remote),
+        R"("inter": {"fill": [false, true], "revenue": 0.003, "network": "JollytapAds"}, "B": {"fill": false})");
+    EXPECT_FALSE(ShowInterstitial());
+    EXPECT_THAT(Events("ad_result", {"ad_load_state"}), ElementsAre("Wait"));
+    RunSeconds(8);
+    EXPECT_THAT(Requests("INTER"), ElementsAre("inter_ 0_0", "inter_ 0_0", "B_ 0_1", "C_ 1_0", "B_ 1_1"));
+
+    ASSERT_TRUE(ShowInterstitial());
+    CloseAdAfter(2);
+    EXPECT_THAT(Requests("INTER"), ElementsAre(_, _, _, _, _, "C_ 1_0", "inter 10-0"));
+    EXPECT_THAT(Events("ad_impression"), IsEmpty());
+    EXPECT_THAT(Events("winner_result"), IsEmpty());
+}
+
+TEST_F(InterstitialTest, Csv7_3ShortensItsStoredHistoryWithTheRemoteSize) {
+    const auto key = [](int index) { return fmt::format("history_max_INTER_revenue_{}", index); };
+    for (int i = 0; i < 5; ++i) Preferences::SetFloat(key(i), 0.02f + static_cast<float>(i));
+    StartAds(WithFloors(R"("interstitial_logic_config": 3, "history_ad_cache_size": 5)"),
+             R"("A": {"delay": 4, "revenue": 0.011})");
+    WriteServiceFile("remote_config.json", R"({"history_ad_cache_size": 2})");
+    RunSeconds(4);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(key(0)), 4.02f);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(key(1)), 0.011f);
+    EXPECT_FALSE(Preferences::HasKey(key(2)) || Preferences::HasKey(key(4)));
+}
+
+}  // namespace
+}  // namespace brightmere::testing

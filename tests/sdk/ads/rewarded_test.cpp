@@ -1,0 +1,142 @@
+#include "tests/sdk/ads/ads_test.h"
+
+namespace brightmere::testing {
+namespace {
+
+using sdk::AdManager;
+using namespace std::chrono_literals;
+
+constexpr Strategy Csv1{"csv1", R"("ads_single_rewarded_test": true)"};
+constexpr Strategy Csv3{"csv3", ""};
+constexpr Strategy Csv7{"csv7", R"("rewarded_ad_cs_config": 7)"};
+constexpr Strategy Csv8{"csv8", R"("rewarded_ad_cs_config": 8)"};
+
+class EveryRewardedTest : public AdsTest, public WithParamInterface<Strategy> {};
+
+TEST_P(EveryRewardedTest, RewardsAWatchedVideoButNotOneClosedEarly) {
+    StartAds(WithFloors(GetParam().remote));
+    EXPECT_EQ(UserProperty("rewarded_ad_version"), GetParam().version);
+    for (const double watched : {5.1, 4.8}) {
+        ASSERT_TRUE(ShowRewarded());
+        EXPECT_EQ(AdOnScreen(), "REWARDED");
+        CloseAdAfter(watched);
+        RunSeconds(6);
+    }
+    EXPECT_THAT(rewards, ElementsAre(true, false));
+    EXPECT_THAT(Events("ad_result", {"ad_result", "ad_reward"}),
+                ElementsAre(R"(Success {"Broom":1})", R"(Break {"Broom":1})"));
+    EXPECT_EQ(Preferences::GetInt("ZoltamoRewardedVideos"), 1);
+    EXPECT_EQ(Preferences::GetInt("history_rewards_count_csv3"), 2);
+    EXPECT_EQ(Preferences::GetInt("{0}_session_rewarded"), 2);
+}
+
+TEST_P(EveryRewardedTest, EveryMishapIsAnsweredOnce) {
+    StartAds(GetParam().remote, R"("video": {"fill": [false, true],
+        "failDisplay": [false, true, true, false],
+        "lose": ["", "", "displayFailed", "hidden", "reward", "reward", ""],
+        "hiddenDelay": [0, 0, 0, 0, 0, 0, 6]})");
+    EXPECT_FALSE(ShowRewarded());
+    EXPECT_THAT(Calls("adMediation", "TrackEvent"), SizeIs(1));
+    RunSeconds(2);
+
+    struct Show {
+        double watched;
+        bool isRewarded;
+    };
+    for (const Show show :
+         {Show{0, false}, {0, false}, {5.1, true}, {19.9, false}, {20.1, true}, {5.1, true}}) {
+        SCOPED_TRACE(Requests("REWARDED").size());
+        rewards.clear();
+        ASSERT_TRUE(ShowRewarded());
+        if (engine->IsPaused()) CloseAdAfter(show.watched);
+        RunSeconds(7);
+        EXPECT_THAT(rewards, ElementsAre(show.isRewarded));
+        EXPECT_FALSE(engine->IsPaused() || AdManager::IsAdShown());
+    }
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("NoAd", "Failed", "Break", "Break", _));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedTest, Values(Csv1, Csv3, Csv7, Csv8));
+
+using RewardedTest = AdsTest;
+
+TEST_F(RewardedTest, LongAbsenceIsRewardedAtTheResumeAndNotAgainAtTheClose) {
+    StartAds({}, R"("video": {"lose": "reward", "hiddenDelay": 2})");
+    ASSERT_TRUE(ShowRewarded());
+    host.startedAt += 30s;
+    CloseAdAfter(0);
+    RunSeconds(0.6);
+    EXPECT_THAT(rewards, ElementsAre(true));
+    RunSeconds(6);
+    EXPECT_THAT(rewards, ElementsAre(true));
+}
+
+TEST_F(RewardedTest, HandlerMayAskForTheNextVideo) {
+    StartAds(WithFloors());
+    ASSERT_TRUE(AdManager::ShowRewardedAd("First", {}, {}, [this](bool) {
+        EXPECT_TRUE(AdManager::ShowRewardedAd("Second", {}, {},
+                                              [this](bool isEarned) { rewards.push_back(isEarned); }));
+    }));
+    CloseAdAfter(1);
+    CloseAdAfter(5.1);
+    EXPECT_THAT(rewards, ElementsAre(true));
+}
+
+TEST_F(RewardedTest, Csv3AimsAboveItsHistoryAndPrefersTheTopUnitOnATie) {
+    Preferences::SetFloat("history_rewards_revenue_csv3", 0.03f);
+    Preferences::SetInt("history_rewards_count_csv3", 10);
+    config->SetAmazonRewardedAdId("slot");
+    StartAds(WithFloors(), R"("video": {"revenue": 0.001}, "W": {"revenue": [0.001, 0.0009]})");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ShowRewarded());
+        CloseAdAfter(0);
+        RunSeconds(1);
+    }
+    EXPECT_THAT(Events("reward_ad_trigger", {"placement_id", "cache"}), ElementsAre("W 2", "video 2"));
+    EXPECT_THAT(Requests("REWARDED"), ElementsAre("video 0-0", "W 0-1", "W 0-1", "video 0-0"));
+    EXPECT_THAT(Calls("headerBidding", "RequestBid"), SizeIs(2)) << "once for each unit";
+}
+
+TEST_F(RewardedTest, Csv7ClimbsInStridesUntilItsCacheIsFull) {
+    StartAds(WithFloors(R"("rewarded_ad_cs_config": 7, "rewarded_ad_request_step": 2)"),
+             R"("*": {"revenue": 0.002}, "video": {"revenue": 0.0008})");
+    RunSeconds(2);
+    EXPECT_THAT(Requests("REWARDED"), ElementsAre("video 0_0", "X 0_1", "V 0_2", "W 0_3"));
+    ASSERT_TRUE(ShowRewarded());
+    CloseAdAfter(0);
+    EXPECT_THAT(Events("reward_ad_trigger", {"placement_id", "cache"}), ElementsAre("X 4"));
+    EXPECT_THAT(Requests("REWARDED"), SizeIs(4)) << "three ready units need no refill";
+}
+
+TEST_F(RewardedTest, Csv7RefillsAndFallsBackWhenFloorsFail) {
+    StartAds(WithFloors(R"("rewarded_ad_cs_config": 7, "rewarded_ad_request_step": -3)"),
+             R"("*": {"fill": false}, "video": {"fill": true, "revenue": 0.004})");
+    RunSeconds(2);
+    EXPECT_THAT(Requests("REWARDED"), ElementsAre("video 0_0", "W 0_1", "X 1_0", "W 2_0"));
+    RunSeconds(0.5);
+    EXPECT_EQ(Requests("REWARDED").back(), "X 1_0");
+}
+
+TEST_F(RewardedTest, Csv8PassesOverFloorsAndTakesItsLimitFromThePlayersLayer) {
+    Preferences::SetString("rewarded_session_count", "9-5-0");
+    StartAds(
+        WithFloors(R"("rewarded_ad_cs_config": 8, "rewarded_ad_request_step": 2, "rewarded_ad_user_layer": [
+        {"session_count": 1, "min_threshold": 1, "cache_size": 6}, {"session_count": 2, "min_threshold": 5, "max_threshold": 5, "cache_size": 2}])"),
+        R"("video": {"revenue": 0.0004})");
+    RunSeconds(2);
+    EXPECT_THAT(Requests("REWARDED"), ElementsAre("video 0_0", "Y 0_1"));
+    EXPECT_EQ(Preferences::GetString("rewarded_session_count"), "9-5-0-0");
+}
+
+TEST_F(RewardedTest, Csv8ShowsAnUnreportedTopUnitOnlyWhenThereIsNoOther) {
+    StartAds(WithFloors(Csv8.remote), R"("video": {"fill": [true, false]}, "W": {"lose": "loaded"})");
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(ShowRewarded());
+        CloseAdAfter(0);
+    }
+    EXPECT_THAT(Events("reward_ad_show", {"placement_id"}), ElementsAre("video", "W"));
+    EXPECT_THAT(Events("ad_show"), SizeIs(1));
+}
+
+}  // namespace
+}  // namespace brightmere::testing
