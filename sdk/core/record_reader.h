@@ -70,7 +70,7 @@ private:
 
     template <class T>
     static void Read(const Value& value, std::optional<T>& field) {
-        Read(value, field.emplace());
+        Read(value, field.emplace(T()));
     }
 
     template <class T>

@@ -23,6 +23,8 @@ public:
     bool IsInterstitialReady() const final;
 
 protected:
+    using Text = const std::string&;
+
     explicit InterstitialAds(const InterstitialSetup& setup);
 
     static void Log(std::string_view message);
@@ -49,19 +51,6 @@ protected:
     /// Answers the caller of the show, if it has not been answered yet.
     void RunDismissHandler();
 
-    Action onDismissHandler;
-    std::optional<InterLogicConfig::Config> logicConfig;
-
-private:
-    using Text = const std::string&;
-
-    void OnLoadedText(Text json);
-    void OnLoadFailedText(Text adUnitId, Text errorJson);
-    static bool IsLoadTimeOut(CalendarTime loadStartTime);
-    void CancelTheLoadTask(const std::string& unitId);
-    void StartDismissTask(Action task);
-    void DismissTask(const ZoltAdInfo& interstitialAd, const std::string& placement);
-
     static inline Signal<Text> mOnInterstitialAdLoadedEvent;
     static inline Signal<Text, Text> mOnInterstitialAdLoadFailedEvent;
     static inline Signal<Text> mOnInterstitialAdDisplayedEvent;
@@ -69,6 +58,17 @@ private:
     static inline Signal<Text> mOnInterstitialAdHiddenEvent;
     static inline Signal<Text> mOnInterstitialAdRevenuePaidEvent;
     static inline Signal<Text> mOnInterstitialAdClickedEvent;
+
+    Action onDismissHandler;
+    std::optional<InterLogicConfig::Config> logicConfig;
+
+private:
+    void OnLoadedText(Text json);
+    void OnLoadFailedText(Text adUnitId, Text errorJson);
+    static bool IsLoadTimeOut(CalendarTime loadStartTime);
+    void CancelTheLoadTask(const std::string& unitId);
+    void StartDismissTask(Action task);
+    void DismissTask(const ZoltAdInfo& interstitialAd, const std::string& placement);
 
     /// When each unanswered load began.
     std::map<std::string, CalendarTime> loadingAdTimeDict;
