@@ -53,8 +53,8 @@ TEST(AssetFormat, AManifestNoticesAnyDamageAndStaysInItsFolder) {
 }
 
 TEST(AssetFormat, ASpriteKeepsItsShapeAndRefusesAHugePicture) {
-    const auto packed = [](const std::string& pngSize) {
-        const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s + pngSize;
+    const auto packed = [](const std::string& pngSize, const std::string& chunks = "") {
+        const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s + pngSize + "-----CRC-" + chunks;
         return PackSprite(Sprite("s", {30, 20}, {1, 2, 3, 4}, {{.png = png}}));
     };
     const SpriteRef sprite = UnpackSprite("s", packed("\0\0\1\0\0\0\0\x40"s));
@@ -63,6 +63,7 @@ TEST(AssetFormat, ASpriteKeepsItsShapeAndRefusesAHugePicture) {
     EXPECT_THAT(sprite->Pictures(), ElementsAre(FieldsAre(256, 64, _)));
 
     EXPECT_THROW(UnpackSprite("s", packed("\0\1\0\0\0\1\0\0"s)), AssetError);
+    EXPECT_THROW(UnpackSprite("s", packed("\0\0\0\1\0\0\0\1"s, "\x7f\0\0\0tEXtCRC-"s)), AssetError);
 }
 
 }  // namespace

@@ -17,9 +17,22 @@ float ReadLength(BinaryReader& reader) {
     return length;
 }
 
+uint32_t ReadPngNumber(BinaryReader& png) {
+    uint32_t number = 0;
+    for (const char byte : png.Bytes(sizeof number)) number = number << 8U | static_cast<uint8_t>(byte);
+    return number;
+}
+
+/// The decoder sets aside as much memory as a chunk claims to hold, before it reads any of it.
+void RequireWholeChunks(BinaryReader png) {
+    constexpr size_t SignatureSize = 8;
+    constexpr size_t TypeAndChecksumSize = 8;
+    png.Bytes(SignatureSize);
+    while (png.Remaining() > 0) png.Bytes(ReadPngNumber(png) + TypeAndChecksumSize);
+}
+
 int ReadPngSide(BinaryReader& png) {
-    uint32_t side = 0;
-    for (const char byte : png.Bytes(sizeof side)) side = side << 8U | static_cast<uint8_t>(byte);
+    const uint32_t side = ReadPngNumber(png);
     if (side == 0 || side > MaxPictureSidePx) png.Fail("has a picture of an impossible size");
     return static_cast<int>(side);
 }
@@ -28,6 +41,7 @@ int ReadPngSide(BinaryReader& png) {
 SpritePicture ReadPicture(const std::string& name, std::string_view bytes) {
     BinaryReader png(name, bytes);
     png.Expect(PngStart, "has a picture that is not a PNG");
+    RequireWholeChunks({name, bytes});
     return {ReadPngSide(png), ReadPngSide(png), std::string(bytes)};
 }
 
