@@ -1,5 +1,6 @@
 #include "game/fx/gem_block_fx_shader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -36,6 +37,7 @@ enum Property : std::size_t {
 
 constexpr float FullTurn = 2 * std::numbers::pi_v<float>;
 constexpr float FirstRunnerAngle = FullTurn * 0.36f;
+constexpr float MaxRunners = 64;
 
 /// From 0 up to 1 at `peak`, and back to 0 at 1.
 float Swell(float t, float peak) {
@@ -107,7 +109,7 @@ private:
     }
 
     void Run(float t) const {
-        const auto count = static_cast<int>(Get(RunCount));
+        const auto count = static_cast<int>(std::clamp(Get(RunCount), 0.0f, MaxRunners));
         const float travel = Loops() ? t : Evaluate(Ease::OutCubic, t);
         const float radius = Lerp(Get(RunRadiusFrom), Get(RunRadiusTo), travel);
         for (int runner = 0; runner < count; ++runner) {

@@ -1,5 +1,7 @@
 #include "game/progress/level_analytics_session.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/platform/preferences.h"
@@ -7,6 +9,12 @@
 #include "game/level_parts.h"
 
 namespace brightmere {
+namespace {
+
+/// A save can hold any number; this leaves room to go on counting.
+constexpr int MaxRestoredUses = 1'000'000;
+
+}  // namespace
 
 void LevelAnalyticsSession::BeginSessionForLevel(int level, bool incrementPlayTimes) {
     const std::string key = fmt::format("{}{}", PlayTimesKeyPrefix, level);
@@ -42,9 +50,9 @@ void LevelAnalyticsSession::RegisterBoosterUse(ItemType type) {
 }
 
 void LevelAnalyticsSession::RestoreBoosterCounts(int magic, int broom, int magnet) {
-    _magicUseCount = std::max(magic, 0);
-    _broomUseCount = std::max(broom, 0);
-    _magnetUseCount = std::max(magnet, 0);
+    _magicUseCount = std::clamp(magic, 0, MaxRestoredUses);
+    _broomUseCount = std::clamp(broom, 0, MaxRestoredUses);
+    _magnetUseCount = std::clamp(magnet, 0, MaxRestoredUses);
 }
 
 }  // namespace brightmere

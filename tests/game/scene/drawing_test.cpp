@@ -53,6 +53,15 @@ TEST_F(DrawingTest, TheLargestBoardIsPlayedAndCelebratedInAFewDrawCalls) {
     EXPECT_TRUE(BoardIsSound());
 }
 
+TEST_F(DrawingTest, AnAbsurdNumberOfRunnersDoesNotStallTheFrame) {
+    SceneObject::Create("Effect", &MakeCanvas())
+        .AddComponent<Image>()
+        .SetMaterial(Material::Parse(
+            "m",
+            R"({"shader": "UI/GemBlockFX", "floats": {"_Loop": 1, "_RunSeconds": 1, "_RunCount": 1e19}})"));
+    EXPECT_THAT(GetRenderer().Build(host.Display().Viewport()).Quads().size(), AllOf(Gt(0U), Lt(100U)));
+}
+
 TEST_F(DrawingTest, EffectsShareTheirMaterialAllTogetherByRingOrNotAtAll) {
     const MaterialRef wave = ResManager::Instance().Load<Material>("Materials/LevelCompleteWave");
     const auto show = [&](bool shared, int ring) {

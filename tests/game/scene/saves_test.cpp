@@ -111,6 +111,13 @@ TEST_F(SavesTest, AReplayStartsOverInPlaceAsANewAttempt) {
     EXPECT_EQ(LevelAnalyticsSession::CurrentEnterWay(), EnterWay::Replay);
 }
 
+TEST_F(SavesTest, ABoosterCountAtItsLimitCanStillGrow) {
+    Play(Picture, Start);
+    LevelAnalyticsSession::RestoreBoosterCounts(std::numeric_limits<int>::max(), 0, 0);
+    LevelAnalyticsSession::RegisterBoosterUse(ItemType::MagicWand);
+    EXPECT_GT(LevelAnalyticsSession::MagicUseCount(), 0);
+}
+
 TEST(GameSessionStats, TheClockRunsFromAnActionUntilAMinuteWithoutOne) {
     const auto wait = [](int seconds) {
         for (int i = 0; i < seconds; ++i) GameSessionStats::TickTiming(1);
