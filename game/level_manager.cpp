@@ -35,8 +35,8 @@ LevelManager* LevelManager::Instance() {
 
 void LevelManager::BindFields(Fields& fields) {
     assets_.Bind(fields);
-    fields("boardContainer", boardContainer);
-    fields("bufferContainer", bufferContainer);
+    fields.Required("boardContainer", boardContainer);
+    fields.Required("bufferContainer", bufferContainer);
 }
 
 void LevelManager::OnCreate() {

@@ -150,6 +150,15 @@ public:
             entries_.back().component = Handle<Component>(member);
     }
 
+    /// For a reference that the component cannot do without: a layout that leaves it out is refused.
+    template <class T>
+    void Required(std::string_view name, T& member) {
+        (*this)(name, member);
+        if (!member && !missing_) missing_ = name;
+    }
+
+    /// The first required field that was empty when it was bound.
+    std::optional<std::string_view> Missing() const { return missing_; }
     /// Fails for a name that is not bound.
     void Read(std::string_view name, const FieldValue& value) const;
     /// `original` must be of the same class.
@@ -167,6 +176,7 @@ private:
     };
 
     std::vector<Entry> entries_;
+    std::optional<std::string_view> missing_;
 };
 
 }  // namespace brightmere

@@ -138,6 +138,7 @@ private:
         Fields fields(component);
         fields("enabled", component.enabled_);
         for (const auto& [name, value] : values.Members()) fields.Read(name, value);
+        if (const auto name = Fields(component).Missing()) values.Fail(fmt::format("needs \"{}\"", *name));
     }
 
     Handle<SceneObject>& root_;

@@ -13,9 +13,9 @@ constexpr Vec2 RisenPosition{0, 160};
 }  // namespace
 
 void MessageToast::BindFields(Fields& fields) {
-    fields("m_Content", m_Content);
-    fields("m_CanvasGroup", m_CanvasGroup);
-    fields("m_MessageText", m_MessageText);
+    fields.Required("m_Content", m_Content);
+    fields.Required("m_CanvasGroup", m_CanvasGroup);
+    fields.Required("m_MessageText", m_MessageText);
 }
 
 void MessageToast::Show(std::string message, std::function<void()> completion, float staySeconds) {

@@ -8,8 +8,8 @@
 namespace brightmere {
 
 void BoardAssets::Bind(Fields& fields) {
-    fields("gameCellTemplate", gameCellTemplate);
-    fields("jewelTemplate", jewelTemplate);
+    fields.Required("gameCellTemplate", gameCellTemplate);
+    fields.Required("jewelTemplate", jewelTemplate);
     fields("jewelFXTemplate", jewelFXTemplate);
     fields("jewelCompleteFXTemplate", jewelCompleteFXTemplate);
     fields("brightmereCompleteFXTemplate", brightmereCompleteFXTemplate);

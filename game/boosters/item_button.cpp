@@ -27,13 +27,13 @@ ItemButton* ItemButton::FindItemButton(ItemType type) {
 
 void ItemButton::BindFields(Fields& fields) {
     fields("itemType", itemType);
-    fields("iconImage", iconImage);
-    fields("lockOverlay", lockOverlay);
-    fields("lockLevelText", lockLevelText);
-    fields("adBadge", adBadge);
-    fields("countBadge", countBadge);
-    fields("badgeImage", badgeImage);
-    fields("countText", countText);
+    fields.Required("iconImage", iconImage);
+    fields.Required("lockOverlay", lockOverlay);
+    fields.Required("lockLevelText", lockLevelText);
+    fields.Required("adBadge", adBadge);
+    fields.Required("countBadge", countBadge);
+    fields.Required("badgeImage", badgeImage);
+    fields.Required("countText", countText);
     fields("countBgSprite", countBgSprite);
     fields("button", button);
 }
@@ -48,7 +48,7 @@ void ItemButton::OnDisable() {
 
 void ItemButton::OnStart() {
     if (!button) button = GetObject().GetComponent<ButtonTouchEffect>();
-    button->AddListener([this] { OnClicked(); }, false);
+    if (button) button->AddListener([this] { OnClicked(); }, false);
     RefreshUI();
     if (ItemManager* items = ItemManager::Instance())
         items->onItemChanged.Subscribe(*this, [this] { RefreshUI(); });

@@ -13,7 +13,7 @@ namespace brightmere::testing {
 namespace {
 
 struct Dialog : Component {
-    void BindFields(Fields& fields) override { fields("okBtn", okBtn); }
+    void BindFields(Fields& fields) override { fields.Required("okBtn", okBtn); }
     Handle<Button> okBtn;
 };
 
@@ -58,6 +58,7 @@ TEST_F(LayoutTest, AFaultNamesTheLayoutAndTheField) {
         {R"({"components": {"Image": {"type": "Tiled"}}})", "Image.type is not a ImageType"},
         {R"({"components": {"Image": {"sprite": "gone"}}})", "Image.sprite cannot be loaded"},
         {R"({"components": {"Dialog": {"okBtn": "."}}})", "okBtn names an object without a Button"},
+        {R"({"components": {"Dialog": {}}})", "Dialog needs \"okBtn\""},
         {R"({"size": [1, "wide"]})", "size[1] must be a number"},
         {std::string(100'000, '['), "nested too deeply"},
     };
