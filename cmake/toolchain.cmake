@@ -23,6 +23,15 @@ if(BRIGHTMERE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The checks on every pointer are a third of the compile time and find little that the address sanitizer does
+# not, and tracing comparisons slows the parsers down more than it guides the search.
+if(BRIGHTMERE_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,indirect-calls,stack-depth
+                      -fno-sanitize=null,alignment,vptr,object-size,pointer-overflow,function,nonnull-attribute)
+  # Warnings are for the other presets to judge; clang has some for the standard library itself.
+  add_compile_options(-Wno-error -Wno-deprecated-declarations)
+endif()
+
 find_program(MOLD_LINKER mold)
 if(MOLD_LINKER)
   add_link_options(-fuse-ld=mold)
