@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 
 #include <fmt/core.h>
@@ -55,7 +56,7 @@ void PlayTest::Close() {
 }
 
 void PlayTest::Start(const PreferenceMap& preferences) {
-    {
+    if (!preferences.empty()) {
         PreferenceStore store(options.dataDir);
         for (const auto& [key, value] : preferences) store.Set(key, value);
         store.Flush();
@@ -72,7 +73,7 @@ void PlayTest::StartAtLevel(int level, PreferenceMap preferences) {
     EnterGame();
 }
 
-void PlayTest::InEarlierRun(const std::function<void()>& run) {
+void PlayTest::InEarlierRun(const std::function<void()>& run, int fatalSignal) {
     ASSERT_FALSE(player);
     std::fflush(nullptr);
     const pid_t child = fork();
@@ -80,12 +81,14 @@ void PlayTest::InEarlierRun(const std::function<void()>& run) {
     if (child == 0) {
         EXPECT_NO_THROW(run());
         Close();
-        std::fflush(nullptr);
-        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+        // The ordinary way out, on which the sanitizer looks for leaks.
+        std::exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = -1;
     waitpid(child, &status, 0);
-    if (status != 0) throw std::runtime_error("the earlier run failed");
+    const bool asExpected =
+        WIFSIGNALED(status) ? WTERMSIG(status) == fatalSignal : status == 0 && !fatalSignal;
+    if (!asExpected) throw std::runtime_error("the earlier run failed");
 }
 
 GameState PlayTest::Await(std::string_view what, const Condition& condition) {

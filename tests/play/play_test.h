@@ -28,8 +28,9 @@ public:
     /// has opened over it.
     void StartAtLevel(int level, PreferenceMap preferences = {});
     /// Plays `run`, which calls `Start`, in a process of its own, and then closes that game. Only the data
-    /// directory outlasts it. Call it before this process starts its own game.
-    void InEarlierRun(const std::function<void()>& run);
+    /// directory outlasts it. Call it before this process starts its own game. With `fatalSignal`, the run
+    /// has to die of that signal instead.
+    void InEarlierRun(const std::function<void()>& run, int fatalSignal = 0);
 
     static drive::GameState State() { return drive::ReadGameState(); }
     drive::GameState Await(std::string_view what, const Condition& condition);

@@ -1,0 +1,131 @@
+// A disk that takes nothing: the game plays on, says that it cannot save, and harms nothing that it had.
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "engine/base/scope_exit.h"
+#include "framework/text/l10n.h"
+#include "tests/play/play_test.h"
+#include "tests/soak/database_writes.h"
+#include "tools/drive/solver.h"
+
+namespace brightmere::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int StoredLevel = 3;
+
+/// Root would write to a read-only directory all the same.
+void ObeyPermissions() {
+    __user_cap_header_struct thisThread{.version = _LINUX_CAPABILITY_VERSION_3};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> capabilities{};
+    ASSERT_EQ(syscall(SYS_capget, &thisThread, capabilities.data()), 0);
+    capabilities[0].effective &= ~CAP_TO_MASK(CAP_DAC_OVERRIDE);
+    ASSERT_EQ(syscall(SYS_capset, &thisThread, capabilities.data()), 0);
+}
+
+void SetWritable(const fs::path& directory, bool writable) {
+    const auto change = writable ? fs::perm_options::add : fs::perm_options::remove;
+    fs::permissions(directory, fs::perms::owner_write, change);
+    for (const fs::path& entry : fs::recursive_directory_iterator(directory))
+        fs::permissions(entry, fs::perms::owner_write, change);
+}
+
+/// The database is told that there is no space, and no other file can grow.
+void SetDiskFull(bool full) {
+    InterceptDatabaseWrites([full](const DiskWrite& write, size_t bytes) {
+        errno = ENOSPC;
+        return full ? -1 : write(bytes);
+    });
+    rlimit size{};
+    getrlimit(RLIMIT_FSIZE, &size);
+    size.rlim_cur = full ? 0 : size.rlim_max;
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &size);
+}
+
+class DiskTroubleTest : public PlayTest {
+public:
+    /// Starts on whatever the disk holds.
+    void Launch() { player.emplace(options); }
+
+    void AwaitTheNotice() {
+        Await("the notice", [](const drive::GameState& state) {
+            return Value(state.texts, Contains(L10n::Get("k_toast_save_failed")));
+        });
+    }
+
+    void StoreALevelInProgress() {
+        InEarlierRun([&] {
+            StartAtLevel(StoredLevel);
+            drive::Solve(*player, 2);
+        });
+    }
+
+    void PlayOnFromTheStoredLevel() {
+        Launch();
+        AwaitTheNotice();
+        EnterGame();
+        EXPECT_EQ(State().level, StoredLevel);
+        EXPECT_EQ(State().board->moves, 2);
+        WinLevel();
+        GoToNextLevel();
+        EXPECT_EQ(State().level, StoredLevel + 1);
+    }
+
+    void ExpectAtNextStart(int level, int moves) {
+        Launch();
+        EnterGame();
+        EXPECT_EQ(State().level, level);
+        EXPECT_EQ(State().board->moves, moves);
+    }
+};
+
+TEST_F(DiskTroubleTest, PlaysOnInAReadOnlyDirectory) {
+    StoreALevelInProgress();
+    SetWritable(options.dataDir, false);
+    const ScopeExit allowCleanUp([&] { SetWritable(options.dataDir, true); });
+    InEarlierRun([&] {
+        ObeyPermissions();
+        PlayOnFromTheStoredLevel();
+    });
+    SetWritable(options.dataDir, true);
+    ExpectAtNextStart(StoredLevel, 2);
+}
+
+TEST_F(DiskTroubleTest, PlaysOnWithAFullDiskAndCatchesUpOnceThereIsRoom) {
+    StoreALevelInProgress();
+    InEarlierRun([&] {
+        {
+            SetDiskFull(true);
+            const ScopeExit makeRoom([] { SetDiskFull(false); });
+            PlayOnFromTheStoredLevel();
+        }
+        drive::Solve(*player, 1);
+    });
+    ExpectAtNextStart(StoredLevel + 1, 1);
+}
+
+TEST_F(DiskTroubleTest, PlaysAFreshInstallWhoseDirectoryCannotBeMade) {
+    options.dataDir /= "below";
+    SetWritable(dataDir.Path(), false);
+    InEarlierRun([&] {
+        ObeyPermissions();
+        Launch();
+        Click("PrivacyDialog.MainButton");
+        AwaitTheNotice();
+        EnterGame();
+        for (int step = 1; step <= 6; ++step) TapHand();
+        WinLevel();
+        EXPECT_EQ(State().level, 2);
+    });
+}
+
+}  // namespace
+}  // namespace brightmere::testing

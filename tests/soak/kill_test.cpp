@@ -1,0 +1,74 @@
+// One install is killed again and again in the middle of random play, and has to start each time with all
+// that it had saved.
+#include <csignal>
+
+#include <unistd.h>
+
+#include "tests/soak/database_writes.h"
+#include "tests/soak/random_player.h"
+#include "tests/soak/random_world.h"
+#include "tests/soak/save_witness.h"
+#include "tests/soak/soak_test.h"
+
+namespace brightmere::testing {
+namespace {
+
+// scripts/soak counts on this many kills a seed.
+constexpr int Kills = 10;
+constexpr int LongestRunFrames = 3000;
+constexpr int LongestRunWrites = 200;
+
+class KillTest : public SoakTest {
+public:
+    /// The process picks the moment itself, so that a seed repeats it: between two frames, or before, in or
+    /// after a write to the database, whichever comes first.
+    void PlayUntilKilled(Dice chance, const PreferenceMap& profile) {
+        SaveWitness witness(testimony.Path() / "testimony.json");
+        const auto die = [&] {
+            witness.Testify();
+            kill(getpid(), SIGKILL);
+        };
+        Start(profile);
+        witness.Look();
+
+        int writesLeft = chance.Between(1, LongestRunWrites);
+        InterceptDatabaseWrites([&](const DiskWrite& write, size_t bytes) {
+            if (--writesLeft > 0) return write(bytes);
+            write(bytes * chance.Between(0, 2) / 2);
+            die();
+            return ssize_t{-1};
+        });
+        RandomPlayer random(*player, chance);
+        random.afterEachStep = [&, framesLeft = chance.Between(1, LongestRunFrames)]() mutable {
+            witness.Look();
+            if (--framesLeft == 0) die();
+        };
+        random.Play(LongestRunFrames);
+    }
+
+    void StartAndWin() {
+        SaveWitness witness(testimony.Path() / "testimony.json");
+        Start();
+        PlayOnUntil("the win", [&](const drive::GameState& state) {
+            witness.Look();
+            return state.stage == "GameCompleteState";
+        });
+    }
+
+    TempDir testimony;
+};
+
+TEST_P(KillTest, StartsAgainWithAllThatWasSaved) {
+    PreferenceMap profile = RandomProfile(dice);
+    for (int kill = 0; kill < Kills; ++kill, profile.clear()) {
+        const Dice chance = PrepareRun();
+        InEarlierRun([&] { PlayUntilKilled(chance, profile); }, SIGKILL);
+    }
+    InEarlierRun([&] { StartAndWin(); });
+    EXPECT_FALSE(std::filesystem::exists(options.dataDir / "preferences.db.damaged"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, KillTest, ValuesIn(Seeds(2)), PrintToStringParamName());
+
+}  // namespace
+}  // namespace brightmere::testing

@@ -1,0 +1,116 @@
+#include "tests/soak/save_witness.h"
+
+#include <fstream>
+
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime/engine.h"
+#include "flow/procedures/game_procedure.h"
+#include "framework/data/data_manager.h"
+#include "framework/data/status_module.h"
+#include "game/board/game_cell.h"
+#include "game/board/jewel.h"
+#include "game/game_controller.h"
+#include "game/level_manager.h"
+#include "game/progress/game_session_stats.h"
+
+namespace brightmere::testing {
+namespace {
+
+/// Stands for the starting layout of a level that has been reached but not yet seen.
+constexpr const char* Untouched = "untouched";
+
+std::string LevelNow() {
+    return std::to_string(DataManager::LevelId());
+}
+
+std::string BoostersNow() {
+    std::string counts;
+    for (const ItemType type : AllItemTypes)
+        counts += fmt::format("{} {} ", ToString(type), DataManager::GetBoosterCount(type));
+    return counts;
+}
+
+std::string SettingsNow() {
+    return fmt::format("music {} sound {} vibration {}", StatusModule::MusicState(),
+                       StatusModule::SoundState(), StatusModule::VibrateState());
+}
+
+/// A letter for each jewel and a dot for each empty cell.
+std::string LayoutOf(const LevelManager& level) {
+    std::string layout;
+    bool isUntouched = true;
+    for (const auto& cell : level.AllCells()) {
+        const int color = cell->IsEmpty() ? NoColor : cell->OccupyingJewel()->ColorId();
+        layout += color == NoColor ? '.' : static_cast<char>('@' + color);
+        isUntouched &= color == level.CurrentLevelData()->InitialColorAt(cell->GridPosition());
+    }
+    return isUntouched ? Untouched : layout;
+}
+
+}  // namespace
+
+SaveWitness::SaveWitness(std::filesystem::path file) : file_(std::move(file)) {
+    if (std::ifstream testimony{file_}) nlohmann::json::parse(testimony).get_to(permitted_);
+}
+
+std::optional<SaveWitness::Board> SaveWitness::LiveBoard() {
+    const LevelManager* level = LevelManager::Instance();
+    const GameProcedure* game = GameProcedure::Instance();
+    if (!level || !game || game->IsGameCompleteStage()) return std::nullopt;
+    if (level->IsLevelLoading() || !level->IsBoardReadyForGameplay()) return std::nullopt;
+    return Board{LayoutOf(*level), GameSessionStats::PlayerBatchMoveCount(),
+                 !GameController::Instance()->IsAnyJewelMoving()};
+}
+
+void SaveWitness::Look() {
+    const bool isFirstLook = level_.empty();
+    if (isFirstLook && permitted_.contains("level")) level_ = *permitted_["level"].begin();
+    SeeKept("level", LevelNow());
+    SeeKept("boosters", BoostersNow());
+    See("settings", SettingsNow());
+    if (std::exchange(level_, LevelNow()) != level_) permitted_["board"] = {Untouched};
+
+    FollowBoard(LiveBoard());
+    const bool isPaused = Engine::Current().IsPaused();
+    if (std::exchange(wasPaused_, isPaused) || !isPaused) return;
+    SeeKept("settings", SettingsNow());
+    if (board_ && board_->isAtRest) SeeKept("board", board_->layout);
+}
+
+void SaveWitness::FollowBoard(const std::optional<Board>& board) {
+    const std::optional<Board> before = std::exchange(board_, board);
+    const bool hasLeft = !GameProcedure::Instance();
+    if (before && before->isAtRest && (hasLeft || (board && board->moves > before->moves)))
+        SeeKept("board", before->layout);
+    if (!board) return;
+    const bool isReplay = before && board->moves < before->moves;
+    isReplay ? SeeKept("board", board->layout) : See("board", board->layout);
+}
+
+void SaveWitness::See(const std::string& thing, const std::string& state) {
+    std::set<std::string>& permitted = permitted_[thing];
+    if (seen_.insert(thing).second) {
+        if (!permitted.empty() && !permitted.contains(state))
+            throw std::runtime_error(fmt::format("{}: found \"{}\", not one of {}", thing, state, permitted));
+        permitted.clear();
+    }
+    permitted.insert(state);
+}
+
+void SaveWitness::SeeKept(const std::string& thing, const std::string& state) {
+    See(thing, state);
+    permitted_[thing] = {state};
+}
+
+void SaveWitness::Testify() {
+    if (!seen_.empty() && Engine::Exists()) {
+        See("level", LevelNow());
+        See("boosters", BoostersNow());
+        See("settings", SettingsNow());
+    }
+    std::ofstream(file_) << nlohmann::json(permitted_);
+}
+
+}  // namespace brightmere::testing
