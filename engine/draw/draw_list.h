@@ -20,6 +20,8 @@ public:
         bool opaque = false;
         size_t firstQuad = 0;
         size_t quadCount = 0;
+
+        SDL_BlendMode BlendMode() const;
     };
 
     /// Keeps the memory for the next frame.
