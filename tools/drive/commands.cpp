@@ -55,6 +55,13 @@ private:
     std::string_view rest_;
 };
 
+Vec2 FindButton(std::string_view name) {
+    for (const ButtonState& button : ReadGameState().buttons) {
+        if (button.name == name && button.enabled) return button.at;
+    }
+    throw DriveError(fmt::format("no button \"{}\" can be pressed now", name));
+}
+
 /// Reading a command's words gives its action, so that a line is checked whole before anything happens.
 using Action = std::function<void(Player&, Json& answer)>;
 
@@ -67,6 +74,10 @@ const std::map<std::string_view, Action (*)(Words&)> Commands{
     {"tap",
      [](Words& words) -> Action {
          return [at = words.Position()](Player& player, Json&) { player.Tap(at); };
+     }},
+    {"press",
+     [](Words& words) -> Action {
+         return [name = std::string(words.Next())](Player& player, Json&) { player.Tap(FindButton(name)); };
      }},
     {"down",
      [](Words& words) -> Action {
