@@ -1,5 +1,8 @@
 #include "game/game_controller.h"
 
+#include <numbers>
+
+#include "engine/runtime/screen.h"
 #include "game/boosters/item_manager.h"
 #include "game/boosters/magic_wand_caster.h"
 #include "game/input/board_view.h"
@@ -9,7 +12,6 @@
 #include "game/moves/batch_mover.h"
 #include "game/moves/selection.h"
 #include "game/rules/completion.h"
-#include "game/seams/booster_guide_seam.h"
 #include "game/seams/stage_seam.h"
 #include "game/win/win_sequence.h"
 
@@ -17,11 +19,6 @@ namespace brightmere {
 namespace {
 
 Handle<GameController> instance;
-
-bool IsCastingWand() {
-    const ItemManager* items = ItemManager::Instance();
-    return items && items->CurrentCastingItem() == ItemType::MagicWand;
-}
 
 }  // namespace
 
@@ -33,7 +30,7 @@ struct GameController::Parts {
     BatchMover mover{level, selection, win};
     TapResolver taps{level, selection, mover};
     BoardView view{level};
-    MagicWandCaster wand{level, win};
+    MagicWandCaster wand{manager, win};
 };
 
 GameController::GameController() = default;
@@ -41,6 +38,22 @@ GameController::~GameController() = default;
 
 GameController* GameController::Instance() {
     return instance.Get();
+}
+
+SceneObject* GameController::TryGetBoardContainer() {
+    const LevelManager* level = LevelManager::Instance();
+    return level ? level->boardContainer.Get() : nullptr;
+}
+
+Vec2 GameController::GetJewelLogicalCenterScreenPos(const Jewel& jewel) {
+    const GameCell* cell = jewel.CurrentCell();
+    return (cell ? cell->GetObject() : jewel.GetObject()).ScreenCenter();
+}
+
+float GameController::GetScreenSize(const SceneObject& square) {
+    const auto corners = square.WorldCorners();
+    return Distance(Camera::WorldToScreen(corners[0]), Camera::WorldToScreen(corners[2])) /
+           std::numbers::sqrt2_v<float>;
 }
 
 void GameController::OnCreate() {
@@ -65,7 +78,7 @@ void GameController::OnUpdate() {
     if (!TakesGestures()) CancelBoardPanGesture();
     if (!IsGameplayBoardInteractionAllowed()) return;
     if (!std::exchange(playHasBegun_, true)) WinIfAlreadyComplete();
-    if (IsCastingWand()) {
+    if (ItemManager::IsCastingMagicWand()) {
         parts_->wand.HandleMagicWandUpdate();
     } else if (TakesGestures()) {
         parts_->view.UpdateZoom();
@@ -87,7 +100,7 @@ void GameController::OnDestroy() {
 
 bool GameController::IsGameplayBoardInteractionAllowed() const {
     return StageSeam::Current().IsInPlayState() && parts_->manager.IsBoardReadyForGameplay() &&
-           !parts_->manager.IsLevelLoading();
+           !parts_->manager.IsLevelLoading() && TryGetBoardContainer();
 }
 
 bool GameController::IsBoardViewInteractionBlocked() const {
@@ -119,9 +132,7 @@ void GameController::CancelBoardPanGesture() {
 }
 
 void GameController::HandleClick(Vec2 clickScreenPos) {
-    if (!IsGameplayBoardInteractionAllowed()) return;
-    if (IsCastingWand() && !BoosterGuideSeam::Current().HasCompletedUseTutorial(ItemType::MagicWand)) return;
-    parts_->taps.HandleClick(clickScreenPos);
+    if (IsGameplayBoardInteractionAllowed()) parts_->taps.HandleClick(clickScreenPos);
 }
 
 const std::vector<Handle<Jewel>>& GameController::SelectedJewels() const {

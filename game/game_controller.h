@@ -21,6 +21,12 @@ public:
 
     /// Null outside the game screen.
     static GameController* Instance();
+    static SceneObject* TryGetBoardContainer();
+
+    /// Where a tap finds the jewel: on its cell, even while it is lifted or still flying there.
+    static Vec2 GetJewelLogicalCenterScreenPos(const Jewel& jewel);
+    /// The side of a cell or a jewel in pixels, zoom included.
+    static float GetScreenSize(const SceneObject& square);
 
     /// In the play stage, with a whole board.
     bool IsGameplayBoardInteractionAllowed() const;
@@ -41,7 +47,7 @@ public:
     /// Moves as much of the selection as fits: into the tray, or onto the empty cells around a board cell.
     void ExecuteBatchMove(GameCell& targetRootSlot);
 
-    /// Flights of every kind, and those among them that start or end in the tray.
+    /// Flights of every kind, and those among them that touch the tray.
     int ActiveAnimationCount() const;
     int BufferTrayLayoutAnimationCount() const;
     bool IsAnyJewelMoving() const { return ActiveAnimationCount() > 0; }

@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "framework/core/event_center.h"
 #include "framework/data/data_manager.h"
+#include "game/boosters/booster_effects.h"
 #include "game/boosters/item_manager.h"
 #include "game/game_controller.h"
 #include "game/level_parts.h"
@@ -178,6 +179,22 @@ int LevelManager::UnlockedBufferSlots() const {
 
 bool LevelManager::HasJewelsInBuffer() const {
     return parts_->tray.HasJewelsInBuffer();
+}
+
+void LevelManager::CompactBuffer(bool groupByColor) {
+    parts_->compactor.CompactBuffer(groupByColor);
+}
+
+bool LevelManager::ExecuteMagicWandArea(GridPos topLeft) {
+    return PlayMagicWand(*parts_, topLeft);
+}
+
+bool LevelManager::ExecuteBroom() {
+    return PlayBroom(*parts_);
+}
+
+bool LevelManager::ExecuteMagnet() {
+    return PlayMagnet(*parts_);
 }
 
 void LevelManager::TrySaveLevelProgress() {

@@ -61,6 +61,14 @@ public:
     int GetBufferTrayRowCount() const;
     int UnlockedBufferSlots() const;
     bool HasJewelsInBuffer() const;
+    /// Closes the tray's gaps, once nothing flies into it or out of it.
+    void CompactBuffer(bool groupByColor);
+
+    /// What the boosters do to the board, without their cost or their win check. False, with nothing changed,
+    /// when there is nothing to do.
+    bool ExecuteMagicWandArea(GridPos topLeft);
+    bool ExecuteBroom();
+    bool ExecuteMagnet();
 
     /// Does nothing while a level loads, while a jewel flies, or once the level is won.
     void TrySaveLevelProgress();
@@ -89,7 +97,7 @@ public:
 
     /// The level being loaded or played; after a win, already the next.
     int currentLevelIndex = 1;
-    /// Its scale is the zoom and its anchored position the pan.
+    /// Zooming scales it, and panning moves it.
     Handle<SceneObject> boardContainer;
     Handle<SceneObject> bufferContainer;
     /// With the level's number, at the end of every load that succeeds.

@@ -27,10 +27,11 @@ void BoardAssets::Bind(Fields& fields) {
     fields("selectSprites", selectSprites);
 }
 
-BoardSprites::BoardSprites(const BoardAssets& assets)
-    : seatSpriteById(BuildSpriteLookup(assets.seatSprites)),
-      completeSpriteById(BuildSpriteLookup(assets.completeSprites)),
-      selectSpriteById(BuildSpriteLookup(assets.selectSprites)) {}
+void BoardSprites::BuildSpriteLookupCaches(const BoardAssets& assets) {
+    seatSpriteById = BuildSpriteLookup(assets.seatSprites);
+    completeSpriteById = BuildSpriteLookup(assets.completeSprites);
+    selectSpriteById = BuildSpriteLookup(assets.selectSprites);
+}
 
 BoardSprites::Lookup BoardSprites::BuildSpriteLookup(const std::vector<SpriteRef>& sprites) {
     Lookup lookup;

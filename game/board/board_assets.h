@@ -41,7 +41,7 @@ struct BoardAssets {
 /// The pictures of cells and jewels by colour id; null for an id that has none.
 class BoardSprites {
 public:
-    explicit BoardSprites(const BoardAssets& assets);
+    void BuildSpriteLookupCaches(const BoardAssets& assets);
 
     SpriteRef GetSeatSprite(int colorId) const { return TryGetSprite(seatSpriteById, colorId); }
     SpriteRef GetCompleteSprite(int colorId) const { return TryGetSprite(completeSpriteById, colorId); }

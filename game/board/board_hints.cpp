@@ -21,12 +21,12 @@ bool IsIncompleteBoardJewel(const Jewel& jewel) {
 // The jewels are counted only when the wait is over, since every landing comes through here.
 void BoardHints::RefreshBoardIncompleteJewelHints() {
     CancelBoardHintRefreshSchedule();
-    DelayedCall(wait_, Const::JewelHintShowDelaySeconds, Clock::Unscaled,
-                [this] { ApplyBoardIncompleteJewelHintsNow(); });
+    _boardHintRefreshDelayTween = DelayedCall(scope_, Const::JewelHintShowDelaySeconds, Clock::Unscaled,
+                                              [this] { ApplyBoardIncompleteJewelHintsNow(); });
 }
 
 void BoardHints::CancelBoardHintRefreshSchedule() {
-    wait_.Reset();
+    _boardHintRefreshDelayTween.Kill();
     ClearAllBoardIncompleteJewelHints();
 }
 

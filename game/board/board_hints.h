@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/base/object.h"
+#include "engine/tween/tween.h"
 
 namespace brightmere {
 
@@ -26,7 +26,8 @@ private:
 
     const LiveBoard& board_;
     std::vector<Handle<Jewel>> hinted_;
-    Scope wait_;
+    Tween _boardHintRefreshDelayTween;
+    Scope scope_;
 };
 
 }  // namespace brightmere

@@ -6,7 +6,7 @@
 namespace brightmere {
 
 struct BoardLayers {
-    /// Its scale is the zoom and its anchored position the pan.
+    /// Zooming scales it, and panning moves it.
     Handle<SceneObject> boardContainer;
     Handle<SceneObject> bufferContainer;
 

@@ -28,7 +28,7 @@ public:
     /// Changed only through `Jewel::SetCurrentCell`, so that cell and jewel always point at each other.
     Jewel* OccupyingJewel() const { return jewel_.Get(); }
     bool IsEmpty() const { return !jewel_; }
-    /// A board cell that holds a jewel of its colour.
+    /// Part of the finished picture already. Never true of a tray slot.
     bool IsComplete() const;
     /// The jewel of a complete cell stays for good.
     bool IsLocked() const { return IsComplete(); }

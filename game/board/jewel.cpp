@@ -1,5 +1,7 @@
 #include "game/board/jewel.h"
 
+#include <functional>
+
 #include "engine/scene/fields.h"
 #include "engine/tween/shortcuts.h"
 #include "engine/ui/image.h"
@@ -7,38 +9,13 @@
 #include "game/data/const.h"
 #include "game/fx/gem_block_fx_shared_time_driver.h"
 #include "game/fx/jewel_effects.h"
+#include "game/rules/celebration.h"
 
 namespace brightmere {
 namespace {
 
 constexpr float LiftSeconds = 10 * Const::FrameTime;
 constexpr float DropSeconds = 2 * Const::FrameTime;
-
-constexpr float RiseSeconds = Const::LevelCompleteCelebrationRiseHoldFrames * Const::FrameTime;
-constexpr float FallSeconds = Const::LevelCompleteCelebrationFallFrames * Const::FrameTime;
-constexpr float SettleSeconds = Const::LevelCompleteCelebrationSettleScaleFrames * Const::FrameTime;
-constexpr float CelebrationSeconds = RiseSeconds + FallSeconds + SettleSeconds;
-constexpr float RiseRatio = 0.2f;
-constexpr float RisenScale = 1.1f;
-constexpr float FallenScale = 0.9f;
-
-struct Hop {
-    float height;  ///< From 0 to 1.
-    float scale;
-};
-
-Hop CelebrationHopAt(float seconds) {
-    if (seconds < RiseSeconds) {
-        const float t = Evaluate(Ease::OutQuad, seconds / RiseSeconds);
-        return {t, Lerp(1, RisenScale, t)};
-    }
-    if (seconds < RiseSeconds + FallSeconds) {
-        const float t = Evaluate(Ease::InQuad, (seconds - RiseSeconds) / FallSeconds);
-        return {1 - t, Lerp(RisenScale, FallenScale, t)};
-    }
-    const float left = (CelebrationSeconds - seconds) / SettleSeconds;
-    return {0, Lerp(FallenScale, 1, Evaluate(Ease::InOutSine, 1 - left))};
-}
 
 }  // namespace
 
@@ -66,8 +43,8 @@ void Jewel::ResetPoolState() {
     HideLevelCompleteEmbeddedOverlay();
     HideBoardHintIdleFx();
     DetachMoveTrail();
-    Detach(JewelEffect::Complete, completeFX_);
-    Detach(JewelEffect::ColorComplete, colorCompleteFX_);
+    Detach(&JewelEffects::ReturnJewelCompleteFX, completeFX_);
+    Detach(&JewelEffects::ReturnBrightmereCompleteFX, colorCompleteFX_);
     PrepareForPlayJewelMoveAnimation();
     SetCurrentCell(nullptr);
     GetObject().SetLocalPosition({});
@@ -110,7 +87,7 @@ void Jewel::Lift(bool withEffect) {
     drop_.Kill(Finish::Yes);
     KillTweens(GetObject());
     unselectedLocalPosition = GetObject().LocalPosition();
-    if (withEffect) Attach(JewelEffect::Selection, selectionFX);
+    if (withEffect) Attach(&JewelEffects::GetJewelFX, selectionFX);
     TweenScale(GetObject(), Const::JewelSelectedRatio, LiftSeconds).SetEase(Ease::OutSine);
     TweenLocalPosition(GetObject(), *unselectedLocalPosition + LiftOffset(), LiftSeconds)
         .SetEase(Ease::OutSine);
@@ -180,50 +157,53 @@ float Jewel::EffectScale() const {
     return GetObject().Size().x / Const::JewelSize;
 }
 
-void Jewel::Attach(JewelEffect kind, Handle<SceneObject>& effect) {
-    if (!effect && effects_) effect = effects_->Attach(kind, GetObject(), EffectScale());
+void Jewel::Attach(TakeEffect take, Handle<SceneObject>& effect) {
+    if (!effect && effects_) effect = std::invoke(take, *effects_, GetObject(), EffectScale());
 }
 
-void Jewel::AttachFor(JewelEffect kind, Handle<SceneObject>& effect, float seconds) {
-    Attach(kind, effect);
-    if (effect) DelayedCall(*this, seconds, Clock::Unscaled, [this, kind, &effect] { Detach(kind, effect); });
-}
-
-void Jewel::Detach(JewelEffect kind, Handle<SceneObject>& effect) {
+void Jewel::Detach(ReturnEffect giveBack, Handle<SceneObject>& effect) {
     const Handle<SceneObject> attached = std::exchange(effect, nullptr);
-    if (attached && effects_) effects_->Return(kind, *attached);
+    if (attached && effects_) std::invoke(giveBack, *effects_, *attached);
+}
+
+void Jewel::DetachAfter(float seconds, ReturnEffect giveBack, Handle<SceneObject>& effect) {
+    if (!effect) return;
+    DelayedCall(*this, seconds, Clock::Unscaled, [this, giveBack, &effect] { Detach(giveBack, effect); });
 }
 
 void Jewel::RecycleSelectionFX() {
-    Detach(JewelEffect::Selection, selectionFX);
+    Detach(&JewelEffects::ReturnJewelFX, selectionFX);
 }
 
 void Jewel::AttachMoveTrailIfNeeded() {
-    Attach(JewelEffect::Trail, moveTrail);
+    Attach(&JewelEffects::AttachJewelBlockTrail, moveTrail);
 }
 
 void Jewel::DetachMoveTrail() {
-    Detach(JewelEffect::Trail, moveTrail);
+    Detach(&JewelEffects::ReturnJewelBlockTrail, moveTrail);
 }
 
 void Jewel::ShowBoardHintIdleFx() {
     if (!cell_ || IsInTray() || selected_ || animatingLayoutMove_ || IsComplete()) return;
-    Attach(JewelEffect::Hint, _boardHintIdleFx);
+    Attach(&JewelEffects::AttachJewelBoardHintIdle, _boardHintIdleFx);
 }
 
 void Jewel::HideBoardHintIdleFx() {
-    Detach(JewelEffect::Hint, _boardHintIdleFx);
+    Detach(&JewelEffects::ReturnJewelBoardHintIdle, _boardHintIdleFx);
 }
 
 void Jewel::PlayCompleteFX() {
     HideBoardHintIdleFx();
     UpdateVisualState();
-    AttachFor(JewelEffect::Complete, completeFX_, Const::JewelSingleCompleteFxDuration);
+    Attach(&JewelEffects::GetJewelCompleteFX, completeFX_);
+    DetachAfter(Const::JewelSingleCompleteFxDuration, &JewelEffects::ReturnJewelCompleteFX, completeFX_);
 }
 
 void Jewel::PlayColorCompleteFX() {
     UpdateVisualState();
-    AttachFor(JewelEffect::ColorComplete, colorCompleteFX_, Const::BrightmereCompleteFxDuration);
+    Attach(&JewelEffects::GetBrightmereCompleteFX, colorCompleteFX_);
+    DetachAfter(Const::BrightmereCompleteFxDuration, &JewelEffects::ReturnBrightmereCompleteFX,
+                colorCompleteFX_);
 }
 
 void Jewel::PlayLevelCompleteFX(int ringIndex) {
@@ -237,13 +217,21 @@ void Jewel::PlayLevelCompleteFXForRing(int ringIndex) {
 }
 
 void Jewel::ShowLevelCompleteEmbeddedOverlay(int ringIndex) {
-    levelCompleteFX->ForEachComponent<GemBlockFXSharedTimeDriver>(
-        Search::IncludeInactive, [&](auto& driver) { driver.PrepareForRing(ringIndex); });
+    PrepareLevelCompleteFxRing(ringIndex);
     levelCompleteFX->SetActive(true);
     levelCompleteFX->SetLocalScale(EffectScale());
-    GemBlockFXSharedTimeDriver::SyncAllBelow(*levelCompleteFX);
+    ResetLevelCompleteFxPhase();
     _levelCompleteFxReturnTween = DelayedCall(*this, Const::JewelLevelCompleteFxDuration, Clock::Unscaled,
                                               [this] { HideLevelCompleteEmbeddedOverlay(); });
+}
+
+void Jewel::PrepareLevelCompleteFxRing(int ringIndex) const {
+    levelCompleteFX->ForEachComponent<GemBlockFXSharedTimeDriver>(
+        Search::IncludeInactive, [&](auto& driver) { driver.PrepareForRing(ringIndex); });
+}
+
+void Jewel::ResetLevelCompleteFxPhase() const {
+    GemBlockFXSharedTimeDriver::SyncAllBelow(*levelCompleteFX);
 }
 
 void Jewel::HideLevelCompleteEmbeddedOverlay() {
@@ -260,18 +248,17 @@ void Jewel::PlayLevelCompleteCelebrationWithMotionFromBoardCenter(int ringIndex)
     _levelCompleteCelebrationSeq.Kill();
     const Vec2 rest = GetObject().AnchoredPosition();
     const Vec2 scale = GetObject().LocalScale();
-    const Vec2 rise{0, RiseRatio * GetObject().Size().y};
+    const Vec2 rise{0, rules::CelebrationRise(GetObject().Size().y)};
     const auto hop = [this, rest, scale, rise](float t) {
-        const Hop at = CelebrationHopAt(t * CelebrationSeconds);
+        const rules::Hop at = rules::CelebrationHopAt(t * rules::CelebrationSeconds);
         GetObject().SetAnchoredPosition(rest + rise * at.height);
         GetObject().SetLocalScale(scale * at.scale);
     };
-    _levelCompleteCelebrationSeq =
-        TweenProgress(*this, CelebrationSeconds, hop,
-                      [this, ringIndex] { PlayLevelCompleteFXForRing(ringIndex); })
-            .SetEase(Ease::Linear)
-            .SetDelay(ringIndex * Const::LevelCompleteCelebrationRingStaggerFrames * Const::FrameTime)
-            .SetClock(Clock::Unscaled);
+    _levelCompleteCelebrationSeq = TweenProgress(*this, rules::CelebrationSeconds, hop,
+                                                 [this, ringIndex] { PlayLevelCompleteFXForRing(ringIndex); })
+                                       .SetEase(Ease::Linear)
+                                       .SetDelay(rules::CelebrationRingDelay(ringIndex))
+                                       .SetClock(Clock::Unscaled);
 }
 
 }  // namespace brightmere

@@ -14,7 +14,6 @@ namespace brightmere {
 class GameCell;
 class Image;
 class JewelEffects;
-enum class JewelEffect;
 
 /// The two pictures of one colour.
 struct JewelLook {
@@ -69,17 +68,22 @@ public:
     void OnCreate() override;
 
 private:
+    using TakeEffect = SceneObject* (JewelEffects::*)(SceneObject& jewel, float scale);
+    using ReturnEffect = void (JewelEffects::*)(SceneObject& effect);
+
     /// Effects are designed for a jewel of Const::JewelSize.
     float EffectScale() const;
     Vec2 LiftOffset() const;
     Vec2 TakeRestingPosition();
     void Lift(bool withEffect);
     void Drop();
-    void Attach(JewelEffect kind, Handle<SceneObject>& effect);
-    void AttachFor(JewelEffect kind, Handle<SceneObject>& effect, float seconds);
-    void Detach(JewelEffect kind, Handle<SceneObject>& effect);
+    void Attach(TakeEffect take, Handle<SceneObject>& effect);
+    void DetachAfter(float seconds, ReturnEffect giveBack, Handle<SceneObject>& effect);
+    void Detach(ReturnEffect giveBack, Handle<SceneObject>& effect);
     void RecycleSelectionFX();
     void ShowLevelCompleteEmbeddedOverlay(int ringIndex);
+    void PrepareLevelCompleteFxRing(int ringIndex) const;
+    void ResetLevelCompleteFxPhase() const;
     void HideLevelCompleteEmbeddedOverlay();
     void StopLevelCompletePoolFx() const { _levelCompleteFxReturnTween.Kill(); }
 

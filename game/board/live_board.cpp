@@ -40,16 +40,20 @@ int CountBoardGenerationNeeds(const LevelData::Rows& rows) {
 
 LiveBoard::LiveBoard(const BoardAssets& assets, SceneObject& poolRoot, BoardLayers layers)
     : assets_(assets),
-      sprites_(assets),
       layers_(layers),
       effects_(assets, poolRoot),
       jewelPool(poolRoot, TemplateOf<Jewel>(assets.jewelTemplate), true),
       cellPool(poolRoot, TemplateOf<GameCell>(assets.gameCellTemplate), true),
       borderPool(poolRoot, &BorderPiece::Create, true) {
+    InitPools();
+    sprites_.BuildSpriteLookupCaches(assets);
+    IndexCells();
+}
+
+void LiveBoard::InitPools() {
     jewelPool.Init(MinPoolWarmJewels, {}, {}, &Jewel::ResetPoolState);
     cellPool.Init(MinPoolWarmCells, {}, {}, &GameCell::Recycle);
     borderPool.Init(WarmBorderPieces);
-    IndexCells();
 }
 
 void LiveBoard::SetLevel(std::optional<LevelData> level) {

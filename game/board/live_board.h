@@ -71,6 +71,7 @@ public:
     Task<> EnsurePoolsForLevelDataAsync(int batchSize);
 
 private:
+    void InitPools();
     void RepositionBoardCellsAndJewels() const;
     void Seat(Jewel& jewel) const;
     void DrawInTurn(Jewel& jewel) const;

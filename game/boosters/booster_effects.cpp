@@ -20,15 +20,15 @@ bool Fly(LevelParts& level, const std::vector<rules::Move>& plan) {
 
 }  // namespace
 
-bool ExecuteMagicWandArea(LevelParts& level, GridPos topLeft) {
+bool PlayMagicWand(LevelParts& level, GridPos topLeft) {
     return Fly(level, rules::PlanMagicWand(level.board.Snapshot(), topLeft));
 }
 
-bool ExecuteBroom(LevelParts& level) {
+bool PlayBroom(LevelParts& level) {
     return Fly(level, rules::PlanBroom(level.board.Snapshot()));
 }
 
-bool ExecuteMagnet(LevelParts& level) {
+bool PlayMagnet(LevelParts& level) {
     const int quota =
         ExpManager::DebugMagnetBulkSwap() ? Const::DebugMagnetBulkSwapQuota : Const::MagnetSwapQuota;
     return Fly(level, rules::PlanMagnet(level.board.Snapshot(), quota,

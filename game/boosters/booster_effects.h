@@ -8,8 +8,8 @@ namespace brightmere {
 
 struct LevelParts;
 
-bool ExecuteMagicWandArea(LevelParts& level, GridPos topLeft);
-bool ExecuteBroom(LevelParts& level);
-bool ExecuteMagnet(LevelParts& level);
+bool PlayMagicWand(LevelParts& level, GridPos topLeft);
+bool PlayBroom(LevelParts& level);
+bool PlayMagnet(LevelParts& level);
 
 }  // namespace brightmere

@@ -50,8 +50,11 @@ void ItemButton::OnStart() {
     if (!button) button = GetObject().GetComponent<ButtonTouchEffect>();
     if (button) button->AddListener([this] { OnClicked(); }, false);
     RefreshUI();
-    if (ItemManager* items = ItemManager::Instance())
+    if (ItemManager* items = ItemManager::Instance()) {
         items->onItemChanged.Subscribe(*this, [this] { RefreshUI(); });
+        items->onCastingStateChanged.Subscribe(*this,
+                                               [this](std::optional<ItemType>) { OnCastingStateChanged(); });
+    }
 }
 
 void ItemButton::RefreshUI() {

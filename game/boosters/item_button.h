@@ -24,6 +24,7 @@ public:
 
     void RefreshUI();
     void OnClicked();
+    void OnCastingStateChanged() { RefreshUI(); }
 
     void BindFields(Fields& fields) override;
     void OnEnable() override;

@@ -10,10 +10,8 @@
 #include "framework/text/l10n.h"
 #include "framework/ui/ui_manager.h"
 #include "game/board/board_sounds.h"
-#include "game/boosters/booster_effects.h"
 #include "game/game_controller.h"
 #include "game/level_manager.h"
-#include "game/level_parts.h"
 #include "game/progress/level_analytics_session.h"
 #include "game/seams/analytics_seam.h"
 #include "game/seams/booster_guide_seam.h"
@@ -41,8 +39,9 @@ void AddBoosters(ItemType type, int amount, PropFrom from) {
 /// Boosters need the whole board, and a tray that is standing still.
 bool BoardTakesBoosters() {
     const LevelManager* level = LevelManager::Instance();
-    return level && GameController::Instance() && level->IsBoardReadyForGameplay() &&
-           !level->IsLevelLoading() && level->Parts().flights.BufferTrayLayoutAnimationCount() == 0;
+    const GameController* controller = GameController::Instance();
+    return level && controller && level->IsBoardReadyForGameplay() && !level->IsLevelLoading() &&
+           controller->BufferTrayLayoutAnimationCount() == 0;
 }
 
 }  // namespace
@@ -118,8 +117,12 @@ void ItemManager::NotifyBoosterUseStateChanged() {
     if (instance) instance->onItemChanged.Raise();
 }
 
+bool ItemManager::IsCastingMagicWand() {
+    return instance && instance->casting_ == ItemType::MagicWand;
+}
+
 bool ItemManager::CanToggleMagicWandOffWhileBusy(ItemType type) {
-    return type == ItemType::MagicWand && instance && instance->casting_ == type;
+    return type == ItemType::MagicWand && IsCastingMagicWand();
 }
 
 void ItemManager::StartCasting(ItemType type) {
@@ -157,8 +160,8 @@ void ItemManager::RunInstantBooster(ItemType type) {
     _executingInstantBooster = type;
     onItemChanged.Raise();
 
-    LevelParts& level = LevelManager::Instance()->Parts();
-    if (!(type == ItemType::Broom ? ExecuteBroom(level) : ExecuteMagnet(level))) {
+    LevelManager& level = *LevelManager::Instance();
+    if (!(type == ItemType::Broom ? level.ExecuteBroom() : level.ExecuteMagnet())) {
         ClearInstantBoosterExecution();
         return;
     }
@@ -173,7 +176,7 @@ Task<> ItemManager::WaitJewelAnimationsThenRunBoosterFollowUp() {
     co_await NextFrame();
     ClearInstantBoosterExecution();
     GameController::Instance()->ExternalTriggerWinCheck();
-    LevelManager::Instance()->Parts().compactor.CompactBuffer(false);
+    LevelManager::Instance()->CompactBuffer(false);
 }
 
 void ItemManager::CancelCasting() {

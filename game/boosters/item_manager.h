@@ -35,6 +35,7 @@ public:
     /// Only the wand is ever cast.
     std::optional<ItemType> CurrentCastingItem() const { return casting_; }
     bool IsBoosterUseInProgress() const { return casting_ || _executingInstantBooster; }
+    static bool IsCastingMagicWand();
     static bool CanToggleMagicWandOffWhileBusy(ItemType type);
 
     void UseItem(ItemType type) { StartCasting(type); }

@@ -15,9 +15,9 @@
 #include "framework/assets/res_manager.h"
 #include "framework/audio/audio_manager.h"
 #include "game/board/board_sounds.h"
-#include "game/boosters/booster_effects.h"
 #include "game/boosters/item_manager.h"
 #include "game/data/const.h"
+#include "game/level_manager.h"
 #include "game/level_parts.h"
 #include "game/rules/booster_plans.h"
 #include "game/seams/analytics_seam.h"
@@ -36,6 +36,10 @@ constexpr float FollowUpSeconds = 0.3f;
 
 bool IsTutorialDone() {
     return BoosterGuideSeam::Current().HasCompletedUseTutorial(ItemType::MagicWand);
+}
+
+float GetWandOpenClipLength(const Animator* animator) {
+    return animator ? animator->ClipLength(OpenState).value_or(DefaultOpenSeconds) : DefaultOpenSeconds;
 }
 
 /// The fingers that came down in this frame, then the mouse.
@@ -61,7 +65,11 @@ std::optional<Vec2> TryGetTrackedWandPointer(int pointerId) {
 }  // namespace
 
 SceneObject& MagicWandCaster::Board() const {
-    return *level_.board.Layers().boardContainer;
+    return *level_.boardContainer;
+}
+
+const rules::BoardLayout* MagicWandCaster::TryGetMagicWandBoardLayout() const {
+    return level_.CurrentLevelData() && level_.BoardCellSize() > 0 ? &level_.Parts().board.Layout() : nullptr;
 }
 
 SceneObject* MagicWandCaster::AimingFrame() const {
@@ -85,7 +93,8 @@ void MagicWandCaster::ShowMagicWandFrame() {
     if (!magicWandFrame) return;
     magicWandFrame->SetActive(true);
     SetWandFrameBorderVisible(true);
-    currentWandTopLeft = rules::CenteredWandTopLeft(level_.board.Layout().grid);
+    if (const auto* layout = TryGetMagicWandBoardLayout())
+        currentWandTopLeft = rules::CenteredWandTopLeft(layout->grid);
     UpdateWandFramePosition();
 }
 
@@ -100,16 +109,17 @@ void MagicWandCaster::CreateMagicWandFrame() {
 }
 
 void MagicWandCaster::UpdateWandFramePosition() const {
-    RefreshWandFrameSize();
-    magicWandFrame->SetAnchoredPosition(rules::WandFrameCenter(level_.board.Layout(), currentWandTopLeft));
+    const rules::BoardLayout* layout = TryGetMagicWandBoardLayout();
+    if (!layout) return;
+    RefreshWandFrameSize(layout->cellSize);
+    magicWandFrame->SetAnchoredPosition(rules::WandFrameCenter(*layout, currentWandTopLeft));
 }
 
-void MagicWandCaster::RefreshWandFrameSize() const {
+void MagicWandCaster::RefreshWandFrameSize(float cellSize) const {
     // The art has a margin around the square that is to cover the cells.
     constexpr float OuterToInner = Const::MagicWandSize / (Const::MagicWandSize - 2 * Const::MagicWandInset);
-    const rules::BoardLayout& layout = level_.board.Layout();
     const Vec2 design = magicWandFrame->SizeDelta();
-    magicWandFrame->SetLocalScale(layout.cellSize * rules::WandAreaCells * OuterToInner /
+    magicWandFrame->SetLocalScale(cellSize * rules::WandAreaCells * OuterToInner /
                                   std::max({design.x, design.y, 1.0f}));
 }
 
@@ -154,26 +164,28 @@ void MagicWandCaster::BeginWandDrag(const PointerEvent& press) {
 }
 
 void MagicWandCaster::FollowDrag() {
-    if (drag_->pointerId == MousePointerId && Input::TouchCount() > 1) return;
-    if (const auto position = TryGetTrackedWandPointer(drag_->pointerId)) {
+    if (drag_->_wandDragFingerId == MousePointerId && Input::TouchCount() > 1) return;
+    if (const auto position = TryGetTrackedWandPointer(drag_->_wandDragFingerId)) {
         ApplyWandDragScreenPosition(*position);
     } else {
-        ExecuteMagicWand(std::exchange(drag_, std::nullopt)->hasMoved);
+        ExecuteMagicWand(std::exchange(drag_, std::nullopt)->_wandSelectionMovedSincePointerDown);
     }
 }
 
 void MagicWandCaster::ApplyWandDragScreenPosition(Vec2 screen) {
+    const rules::BoardLayout* layout = TryGetMagicWandBoardLayout();
+    if (!layout) return;
     const Vec2 center = Board().ScreenToLocal(screen).value_or(Vec2{}) + drag_->wandDragOffset;
-    const GridPos topLeft = rules::SnapWandTopLeft(level_.board.Layout(), center);
+    const GridPos topLeft = rules::SnapWandTopLeft(*layout, center);
     if (topLeft == currentWandTopLeft) return;
     currentWandTopLeft = topLeft;
-    drag_->hasMoved = true;
+    drag_->_wandSelectionMovedSincePointerDown = true;
     UpdateWandFramePosition();
 }
 
 void MagicWandCaster::ExecuteMagicWand(bool dragged) {
     ItemManager& items = *ItemManager::Instance();
-    if (!ExecuteMagicWandArea(level_, currentWandTopLeft)) {
+    if (!level_.ExecuteMagicWandArea(currentWandTopLeft)) {
         if (IsTutorialDone()) items.CancelCasting();
         return;
     }
@@ -182,31 +194,40 @@ void MagicWandCaster::ExecuteMagicWand(bool dragged) {
     _wandFrameOpenAnimPlaying = true;
     items.ApplySuccessfulBoosterUse(ItemType::MagicWand);
     BoosterGuideSeam::Current().NotifyMagicWandConsumedAfterSuccessfulCast();
-    StartTask(scope_, PlayWandFrameOpenThenDestroy());
+    _wandFrameOpenRoutine = StartTask(scope_, PlayWandFrameOpenThenDestroy());
     DelayedCall(scope_, FollowUpSeconds, Clock::Unscaled, [this] {
-        level_.compactor.CompactBuffer(true);
+        level_.CompactBuffer(true);
         win_.ExternalTriggerWinCheck();
     });
 }
 
 Task<> MagicWandCaster::PlayWandFrameOpenThenDestroy() {
     SetWandFrameBorderVisible(false);
-    float seconds = DefaultOpenSeconds;
-    if (SceneObject* effect = magicWandFrame->Find(WandFrameFxChildName)) {
-        effect->SetActive(true);
-        if (Animator* animator = effect->GetComponent<Animator>()) {
-            animator->Play(OpenState);
-            seconds = animator->ClipLength(OpenState).value_or(seconds);
-            co_await NextFrame();
-        }
+    Animator* animator = GetWandFrameEffectAnimator();
+    const float seconds = GetWandOpenClipLength(animator);
+    if (animator) {
+        animator->Play(OpenState);
+        co_await NextFrame();
     }
     co_await WaitRealSeconds(seconds);
     DestroyMagicWandFrame();
     if (ItemManager* items = ItemManager::Instance()) items->CompleteMagicWandCastVisual();
 }
 
-void MagicWandCaster::DestroyMagicWandFrame() {
+Animator* MagicWandCaster::GetWandFrameEffectAnimator() const {
+    SceneObject* effect = magicWandFrame->Find(WandFrameFxChildName);
+    if (!effect) return nullptr;
+    effect->SetActive(true);
+    return effect->GetComponent<Animator>();
+}
+
+void MagicWandCaster::StopWandFrameOpenRoutine() {
+    _wandFrameOpenRoutine.Stop();
     _wandFrameOpenAnimPlaying = false;
+}
+
+void MagicWandCaster::DestroyMagicWandFrame() {
+    StopWandFrameOpenRoutine();
     if (magicWandFrame) magicWandFrame->Destroy();
     magicWandFrame = nullptr;
 }

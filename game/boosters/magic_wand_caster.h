@@ -11,14 +11,19 @@
 
 namespace brightmere {
 
+class Animator;
+class LevelManager;
 class SceneObject;
 class WinSequence;
-struct LevelParts;
 struct PointerEvent;
+
+namespace rules {
+struct BoardLayout;
+}
 
 class MagicWandCaster {
 public:
-    MagicWandCaster(LevelParts& level, WinSequence& win) : level_(level), win_(win) {}
+    MagicWandCaster(LevelManager& level, WinSequence& win) : level_(level), win_(win) {}
 
     /// Null unless the frame is on screen and waiting to be applied.
     SceneObject* AimingFrame() const;
@@ -33,17 +38,19 @@ public:
 
 private:
     struct Drag {
-        int pointerId;
+        int _wandDragFingerId;
         /// From the pointer to the frame's centre, which keeps the frame where it was grabbed.
         Vec2 wandDragOffset;
-        bool hasMoved = false;
+        bool _wandSelectionMovedSincePointerDown = false;
     };
 
     SceneObject& Board() const;
+    /// Null while there is no board to aim at.
+    const rules::BoardLayout* TryGetMagicWandBoardLayout() const;
     void ShowMagicWandFrame();
     void CreateMagicWandFrame();
     void UpdateWandFramePosition() const;
-    void RefreshWandFrameSize() const;
+    void RefreshWandFrameSize(float cellSize) const;
     void SetWandFrameBorderVisible(bool visible) const;
     void DestroyMagicWandFrame();
 
@@ -55,13 +62,17 @@ private:
     void ApplyWandDragScreenPosition(Vec2 screen);
     void ExecuteMagicWand(bool dragged);
     Task<> PlayWandFrameOpenThenDestroy();
+    /// Also shows the effect.
+    Animator* GetWandFrameEffectAnimator() const;
+    void StopWandFrameOpenRoutine();
 
-    LevelParts& level_;
+    LevelManager& level_;
     WinSequence& win_;
     Handle<SceneObject> magicWandFrame;
     GridPos currentWandTopLeft;
     std::optional<Drag> drag_;
     bool _wandFrameOpenAnimPlaying = false;
+    TaskHandle _wandFrameOpenRoutine;
     Scope scope_;
 };
 

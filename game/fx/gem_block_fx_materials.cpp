@@ -32,6 +32,10 @@ void GemBlockFXRingMaterialPool::ReleaseSession() {
     s_template = nullptr;
 }
 
+MaterialRef GraphicMaterialBinding::GetSerializedMaterial(const Image* image) {
+    return image ? image->GetMaterial() : nullptr;
+}
+
 void GraphicMaterialBinding::BindSharedMaterial(Image& image, const MaterialRef& material) {
     if (material && image.GetMaterial() != material) image.SetMaterial(material);
 }

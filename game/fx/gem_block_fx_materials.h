@@ -46,6 +46,7 @@ private:
 
 class GraphicMaterialBinding {
 public:
+    static MaterialRef GetSerializedMaterial(const Image* image);
     static void BindSharedMaterial(Image& image, const MaterialRef& material);
     static bool IsUsableEffectMaterial(const MaterialRef& material);
 };

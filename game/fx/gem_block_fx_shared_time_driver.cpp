@@ -19,27 +19,34 @@ void GemBlockFXSharedTimeDriver::BindFields(Fields& fields) {
     fields("resetPhaseOnEnable", resetPhaseOnEnable);
 }
 
-// The image's own material is remembered, or the copy bound in its place would pass for the template.
-bool GemBlockFXSharedTimeDriver::ResolveTemplateMaterial() {
+void GemBlockFXSharedTimeDriver::EnsureTargetImage() {
     if (!targetImage) targetImage = GetObject().GetComponentInChildren<Image>(Search::IncludeInactive);
-    if (!targetImage) return false;
-    if (!sharedMaterial && GraphicMaterialBinding::IsUsableEffectMaterial(targetImage->GetMaterial())) {
-        sharedMaterial = targetImage->GetMaterial();
-    }
-    return sharedMaterial != nullptr;
+}
+
+// The image's own material is remembered, or the copy bound in its place would pass for the template.
+MaterialRef GemBlockFXSharedTimeDriver::ResolveTemplateMaterial() {
+    if (sharedMaterial) return sharedMaterial;
+    const MaterialRef own = GraphicMaterialBinding::GetSerializedMaterial(targetImage.Get());
+    if (GraphicMaterialBinding::IsUsableEffectMaterial(own)) sharedMaterial = own;
+    return sharedMaterial;
+}
+
+void GemBlockFXSharedTimeDriver::EnsureInstanceMaterial(const Material& materialTemplate) {
+    if (!_instanceMaterial) _instanceMaterial = materialTemplate.Copy();
 }
 
 void GemBlockFXSharedTimeDriver::ApplyMaterialAndSync(bool syncPhase) {
-    if (!ResolveTemplateMaterial()) return;
+    EnsureTargetImage();
+    const MaterialRef original = ResolveTemplateMaterial();
+    if (!original || !targetImage) return;
     if (useSharedMaterial || (useRingSharedMaterial && _ringIndex >= 0)) {
         const MaterialRef material =
-            useSharedMaterial ? sharedMaterial
-                              : GemBlockFXRingMaterialPool::GetOrCreate(_ringIndex, sharedMaterial);
+            useSharedMaterial ? original : GemBlockFXRingMaterialPool::GetOrCreate(_ringIndex, original);
         GraphicMaterialBinding::BindSharedMaterial(*targetImage, material);
         if (syncPhase) GemBlockFXTimeSync::SyncPhase(*material);
         return;
     }
-    if (!_instanceMaterial) _instanceMaterial = sharedMaterial->Copy();
+    EnsureInstanceMaterial(*original);
     GraphicMaterialBinding::BindSharedMaterial(*targetImage, _instanceMaterial);
     if (syncPhase) GemBlockFXPhaseUtil::ResetPhase(*_instanceMaterial);
 }

@@ -19,6 +19,7 @@ public:
     void SyncPhaseNow() { ApplyMaterialAndSync(true); }
 
     void BindFields(Fields& fields) override;
+    void OnCreate() override { EnsureTargetImage(); }
     void OnEnable() override { ApplyMaterialAndSync(resetPhaseOnEnable); }
 
     bool useSharedMaterial = true;
@@ -30,7 +31,10 @@ public:
 
 private:
     void ApplyMaterialAndSync(bool syncPhase);
-    bool ResolveTemplateMaterial();
+    void EnsureTargetImage();
+    /// Null when the image has no effect to drive.
+    MaterialRef ResolveTemplateMaterial();
+    void EnsureInstanceMaterial(const Material& materialTemplate);
 
     Handle<Image> targetImage;
     MaterialRef _instanceMaterial;

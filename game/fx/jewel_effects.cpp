@@ -6,35 +6,54 @@
 #include "game/fx/jewel_board_hint_idle_fx.h"
 
 namespace brightmere {
+namespace {
 
-JewelEffects::JewelEffects(const BoardAssets& assets, SceneObject& poolRoot) {
-    const auto createPool = [&](JewelEffect kind, const LayoutRef& layout, int warmCount) {
-        if (layout) PoolOf(kind).emplace(poolRoot, layout->Root(), true).Init(warmCount);
-    };
-    createPool(JewelEffect::Selection, assets.jewelFXTemplate, 100);
-    createPool(JewelEffect::Complete, assets.jewelCompleteFXTemplate, 12);
-    createPool(JewelEffect::ColorComplete, assets.brightmereCompleteFXTemplate, 12);
-    createPool(JewelEffect::Trail, assets.jewelBlockTrailFXTemplate, 12);
-    createPool(JewelEffect::Hint, assets.jewelBoardHintIdleFXTemplate, 4);
+constexpr int WarmSelectionEffects = 100;
+constexpr int WarmMoveEffects = 12;
+constexpr int WarmHints = 4;
+
+void ClearJewelBlockTrailForRecycle(SceneObject& trail) {
+    trail.GetOrAddComponent<JewelBlockTrailFx>().ClearForRecycle();
 }
 
-SceneObject* JewelEffects::Attach(JewelEffect kind, SceneObject& jewel, float scale) {
-    if (!PoolOf(kind)) return nullptr;
-    SceneObject& effect = PoolOf(kind)->UseObject(&jewel);
-    switch (kind) {
-        case JewelEffect::Trail: effect.GetOrAddComponent<JewelBlockTrailFx>().PrepareForMove(scale); break;
-        case JewelEffect::Hint:
-            effect.GetOrAddComponent<JewelBoardHintIdleFx>().PrepareForJewel(scale);
-            break;
-        default: effect.SetLocalScale(scale);
-    }
+void ClearJewelBoardHintIdleForRecycle(SceneObject& hint) {
+    hint.GetOrAddComponent<JewelBoardHintIdleFx>().ClearForRecycle();
+}
+
+}  // namespace
+
+JewelEffects::JewelEffects(const BoardAssets& assets, SceneObject& poolRoot) {
+    const auto create = [&](Pool& pool, const LayoutRef& layout, int warmCount,
+                            ObjectPool<SceneObject>::Action onRecycle = {}) {
+        if (layout)
+            pool.emplace(poolRoot, layout->Root(), true).Init(warmCount, {}, {}, std::move(onRecycle));
+    };
+    create(jewelFXPool, assets.jewelFXTemplate, WarmSelectionEffects);
+    create(jewelCompleteFXPool, assets.jewelCompleteFXTemplate, WarmMoveEffects);
+    create(brightmereCompleteFXPool, assets.brightmereCompleteFXTemplate, WarmMoveEffects);
+    create(jewelBlockTrailPool, assets.jewelBlockTrailFXTemplate, WarmMoveEffects,
+           ClearJewelBlockTrailForRecycle);
+    create(jewelBoardHintIdlePool, assets.jewelBoardHintIdleFXTemplate, WarmHints,
+           ClearJewelBoardHintIdleForRecycle);
+}
+
+SceneObject* JewelEffects::Take(Pool& pool, SceneObject& jewel, float scale) {
+    if (!pool) return nullptr;
+    SceneObject& effect = pool->UseObject(&jewel);
+    effect.SetLocalScale(scale);
     return &effect;
 }
 
-void JewelEffects::Return(JewelEffect kind, SceneObject& effect) {
-    if (kind == JewelEffect::Trail) effect.GetComponent<JewelBlockTrailFx>()->ClearForRecycle();
-    if (kind == JewelEffect::Hint) effect.GetComponent<JewelBoardHintIdleFx>()->ClearForRecycle();
-    PoolOf(kind)->RecycleObject(&effect);
+SceneObject* JewelEffects::AttachJewelBlockTrail(SceneObject& jewel, float scale) {
+    SceneObject* trail = Take(jewelBlockTrailPool, jewel, scale);
+    if (trail) trail->GetOrAddComponent<JewelBlockTrailFx>().PrepareForMove(scale);
+    return trail;
+}
+
+SceneObject* JewelEffects::AttachJewelBoardHintIdle(SceneObject& jewel, float scale) {
+    SceneObject* hint = Take(jewelBoardHintIdlePool, jewel, scale);
+    if (hint) hint->GetOrAddComponent<JewelBoardHintIdleFx>().PrepareForJewel(scale);
+    return hint;
 }
 
 }  // namespace brightmere

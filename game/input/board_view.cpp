@@ -30,26 +30,30 @@ float BoardView::Limited(float zoom) const {
     return std::clamp(zoom, minZoom, level_.board.Layout().maxZoom);
 }
 
+bool BoardView::Tracks(const PointerEvent& event) const {
+    return gesture_ && gesture_->activeBoardPointerId == event.pointerId;
+}
+
 bool BoardView::Pans(const PointerEvent& event) const {
     return Zoom() > rules::UnzoomedScale &&
-           Distance(event.position, press_->position) >= GetBoardPanTapSlopPx();
+           Distance(event.position, gesture_->panStartPos) >= GetBoardPanTapSlopPx();
 }
 
 void BoardView::Press(const PointerEvent& event) {
-    if (Input::TouchCount() <= 1) press_ = event;
+    if (Input::TouchCount() <= 1) gesture_ = {event.pointerId, event.position};
 }
 
 void BoardView::Drag(const PointerEvent& event) {
-    if (!press_ || event.pointerId != press_->pointerId) return;
+    if (!Tracks(event)) return;
     if (level_.flights.ActiveAnimationCount() > 0 || !Pans(event)) return;
     Container().SetAnchoredPosition(Container().AnchoredPosition() + event.delta);
     ClampBoardPosition();
 }
 
 bool BoardView::Release(const PointerEvent& event) {
-    if (!press_ || event.pointerId != press_->pointerId) return false;
+    if (!Tracks(event)) return false;
     const bool isTap = !Pans(event);
-    press_.reset();
+    CancelBoardPanGesture();
     return isTap;
 }
 

@@ -24,12 +24,16 @@ public:
     void Drag(const PointerEvent& event);
     /// True when the release is a tap. On a board that is not zoomed, every release is.
     bool Release(const PointerEvent& event);
-    void CancelBoardPanGesture() { press_.reset(); }
+    void CancelBoardPanGesture() { gesture_.reset(); }
 
     /// Follows this frame's pinch or wheel.
     void UpdateZoom();
 
 private:
+    struct Gesture {
+        int activeBoardPointerId;
+        Vec2 panStartPos;
+    };
     struct Pinch {
         float initialPinchDist;
         float initialScale;
@@ -38,13 +42,14 @@ private:
     SceneObject& Container() const;
     float Zoom() const;
     float Limited(float zoom) const;
+    bool Tracks(const PointerEvent& event) const;
     bool Pans(const PointerEvent& event) const;
     void FollowPinch(const Touch& first, const Touch& second);
     void FollowWheel(const Mouse& mouse);
     void ClampBoardPosition() const;
 
     LevelParts& level_;
-    std::optional<PointerEvent> press_;
+    std::optional<Gesture> gesture_;
     std::optional<Pinch> pinch_;
 };
 

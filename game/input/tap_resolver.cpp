@@ -1,17 +1,24 @@
 #include "game/input/tap_resolver.h"
 
 #include "framework/audio/vibrate_utils.h"
+#include "game/boosters/item_manager.h"
 #include "game/data/const.h"
 #include "game/level_parts.h"
 #include "game/moves/batch_mover.h"
 #include "game/moves/selection.h"
 #include "game/progress/game_session_stats.h"
+#include "game/seams/booster_guide_seam.h"
 #include "game/seams/guide_seam.h"
 
 namespace brightmere {
 namespace {
 
 constexpr float SameTapPx = 2;
+
+bool IsWandBeingTaught() {
+    return ItemManager::IsCastingMagicWand() &&
+           !BoosterGuideSeam::Current().HasCompletedUseTutorial(ItemType::MagicWand);
+}
 
 void Vibrate() {
     VibrateUtils::Vibrate(Const::VibrationLevelSelection);
@@ -22,7 +29,7 @@ void Vibrate() {
 void TapResolver::HandleClick(Vec2 tap) {
     if (IsRepeat(tap)) return;
     GameSessionStats::NotifyPlayerActivity();
-    if (GuideSeam::Current().IsLevel2ZoomGuideActive()) return;
+    if (IsWandBeingTaught() || GuideSeam::Current().IsLevel2ZoomGuideActive()) return;
     if (level_.board.Layers().bufferContainer->ContainsScreenPoint(tap)) {
         TapTray(tap);
     } else {
@@ -40,23 +47,29 @@ bool TapResolver::IsRepeat(Vec2 tap) {
 
 void TapResolver::TapTray(Vec2 tap) {
     if (level_.flights.BufferTrayLayoutAnimationCount() > 0) return;
-    const LiveBoard& board = level_.board;
-    const auto near =
-        rules::GetBufferEmptyCategoryVsFilledProximity(board.Snapshot(), level_.tray.OnScreen(), tap);
-    const GameCell* nearest = near.nearestAny ? board.CellAt(*near.nearestAny) : nullptr;
-    Jewel* candidate = near.nearestOccupied ? board.JewelAt(*near.nearestOccupied) : nullptr;
+    const rules::Board board = level_.board.Snapshot();
+    const rules::GridOnScreen tray = level_.tray.OnScreen();
+    const auto closest = [&](rules::SlotFilter filter) {
+        const auto at = rules::TryFindClosestUnlockedBufferCell(board, tray, tap, filter);
+        return at ? level_.board.CellAt(*at) : nullptr;
+    };
+    const GameCell* nearest = closest(rules::SlotFilter::Any);
+    GameCell* nearestEmpty = closest(rules::SlotFilter::EmptyOnly);
+    const GameCell* nearestOccupied = closest(rules::SlotFilter::OccupiedOnly);
+    Jewel* candidate = nearestOccupied ? nearestOccupied->OccupyingJewel() : nullptr;
     if (GuideSeam::Current().Level1TutorialShouldAbortBufferClick(nearest, !nearest || nearest->IsEmpty(),
                                                                   candidate, selection_.Jewels())) {
         return;
     }
 
+    const bool aimsAtJewel =
+        rules::GetBufferEmptyCategoryVsFilledProximity(board, tray, tap).IsNearerToFilled();
     if (selection_.IsEmpty()) {
-        if (candidate && near.isNearerToFilled) Select(*candidate);
+        if (candidate && aimsAtJewel) Select(*candidate);
     } else if (selection_.IsFromTray()) {
-        if (candidate) candidate->IsSelected() ? DropSelection() : Select(*candidate);
-    } else if (near.nearestEmpty && !near.isNearerToFilled) {
-        Vibrate();
-        mover_.ExecuteBatchMove(*board.CellAt(*near.nearestEmpty));
+        if (candidate) Toggle(*candidate);
+    } else if (nearestEmpty && !aimsAtJewel) {
+        MoveTo(*nearestEmpty);
     } else if (candidate) {
         Select(*candidate);
     }
@@ -71,15 +84,25 @@ void TapResolver::TapBoard(Vec2 tap) {
         selection_.IsEmpty() ? std::nullopt : rules::FindTargetCell(board, grid, tap, selection_.ColorId());
     if (target) {
         GameCell& cell = *level_.board.CellAt(*target);
-        if (guide.Level1TutorialShouldSuppressBoardPlacement(cell)) return;
-        Vibrate();
-        mover_.ExecuteBatchMove(cell);
+        if (!guide.Level1TutorialShouldSuppressBoardPlacement(cell)) MoveTo(cell);
     } else if (const auto hit = rules::ResolveBoardJewelForSelection(board, grid, tap)) {
         Jewel& root = *level_.board.JewelAt(*hit);
-        if (guide.Level1TutorialShouldSuppressBoardJewelTap(root)) return;
-        root.IsSelected() ? DropSelection() : Select(root);
+        if (!guide.Level1TutorialShouldSuppressBoardJewelTap(root)) Toggle(root);
     } else if (!selection_.IsEmpty() && !rules::IsOverBoardCell(board, grid, tap)) {
         DropSelection();
+    }
+}
+
+void TapResolver::MoveTo(GameCell& target) {
+    Vibrate();
+    mover_.ExecuteBatchMove(target);
+}
+
+void TapResolver::Toggle(Jewel& root) {
+    if (root.IsSelected()) {
+        DropSelection();
+    } else {
+        Select(root);
     }
 }
 

@@ -6,6 +6,7 @@
 namespace brightmere {
 
 class BatchMover;
+class GameCell;
 class Jewel;
 class Selection;
 struct LevelParts;
@@ -21,6 +22,8 @@ private:
     bool IsRepeat(Vec2 tap);
     void TapTray(Vec2 tap);
     void TapBoard(Vec2 tap);
+    void MoveTo(GameCell& target);
+    void Toggle(Jewel& root);
     void Select(Jewel& root);
     void DropSelection();
 

@@ -76,10 +76,10 @@ std::optional<int> LevelLoader::BuiltLevel() const {
 }
 
 void LevelLoader::Load(int levelNumber) {
-    load_.Reset();
+    levelLoadCts.Reset();
     state_ = State::Loading;
     levelNumber_ = levelNumber;
-    StartTask(load_, LoadLevelIndexAsync());
+    StartTask(levelLoadCts, LoadLevelIndexAsync());
 }
 
 Task<> LevelLoader::LoadLevelIndexAsync() {
@@ -113,11 +113,11 @@ Task<> LevelLoader::LoadLevelAsync(std::string address) {
     LevelData data = co_await ReadLevelAsync(std::move(address));
     level_.board.SetLevel(std::move(data));
     co_await level_.board.EnsurePoolsForLevelDataAsync(LoadBatchSize);
-    level_.tray.GenerateBufferTray(levelNumber_);
-    co_await NextFrame();
+    co_await GenerateBufferTrayAsync();
     co_await GenerateBoardAsync();
     co_await GenerateBordersAsync();
-    TryRestoreLevelProgressFromSave(save);
+    if (!save || !TryRestoreLevelProgressFromSave(*save))
+        level_.RefreshInitiallyCompleteColorsBufferUnlockRule();
 }
 
 Task<> LevelLoader::ClearBoardAsync() {
@@ -128,6 +128,11 @@ Task<> LevelLoader::ClearBoardAsync() {
     co_await DestroyContainerChildrenAsync(layers.bufferContainer);
     layers.Create();
     level_.board.SetLevel(std::nullopt);
+}
+
+Task<> LevelLoader::GenerateBufferTrayAsync() {
+    level_.tray.GenerateBufferTray(levelNumber_);
+    co_await NextFrame();
 }
 
 Task<> LevelLoader::GenerateBoardAsync() {
@@ -141,19 +146,25 @@ Task<> LevelLoader::GenerateBoardAsync() {
     });
     veil->SetAlpha(0);
 
-    int created = 0;
+    opsSinceYield = 0;
     for (GridPos at; at.y < data.Grid.Height; ++at.y) {
         for (at.x = 0; at.x < data.Grid.Width; ++at.x) {
             if (data.ExpectedColorAt(at) == NoColor) continue;
             GameCell& cell =
                 board.InstantiateCell(*board.Layers().BoardCellLayer, board.Layout().CellPosition(at),
                                       board.Layout().cellSize, at, data.ExpectedColorAt(at));
-            if (++created % LoadBatchSize == 0) co_await NextFrame();
+            co_await TrackBoardGenOpAsync();
             if (data.InitialColorAt(at) == NoColor) continue;
             board.InstantiateJewel(data.InitialColorAt(at), cell);
-            if (++created % LoadBatchSize == 0) co_await NextFrame();
+            co_await TrackBoardGenOpAsync();
         }
     }
+}
+
+Task<> LevelLoader::TrackBoardGenOpAsync() {
+    if (++opsSinceYield < LoadBatchSize) co_return;
+    opsSinceYield = 0;
+    co_await NextFrame();
 }
 
 Task<> LevelLoader::GenerateBordersAsync() {
@@ -165,10 +176,10 @@ Task<> LevelLoader::GenerateBordersAsync() {
     }
 }
 
-void LevelLoader::TryRestoreLevelProgressFromSave(const std::optional<LevelProgressSaveData>& save) {
-    if (save && ApplyLevelProgressFromSave(level_, *save)) return;
-    if (save) LevelProgressPersistence::Delete(levelNumber_);
-    level_.RefreshInitiallyCompleteColorsBufferUnlockRule();
+bool LevelLoader::TryRestoreLevelProgressFromSave(const LevelProgressSaveData& save) {
+    if (ApplyLevelProgressFromSave(level_, save)) return true;
+    LevelProgressPersistence::Delete(levelNumber_);
+    return false;
 }
 
 }  // namespace brightmere

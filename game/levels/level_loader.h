@@ -42,15 +42,21 @@ private:
     std::string ResolveAddress();
     Task<> LoadLevelAsync(std::string address);
     Task<> ClearBoardAsync();
+    Task<> GenerateBufferTrayAsync();
     Task<> GenerateBoardAsync();
+    /// Counts one new object, and rests for a frame after each full batch.
+    Task<> TrackBoardGenOpAsync();
     Task<> GenerateBordersAsync();
-    void TryRestoreLevelProgressFromSave(const std::optional<LevelProgressSaveData>& save);
+    /// A save that does not fit the level is deleted.
+    bool TryRestoreLevelProgressFromSave(const LevelProgressSaveData& save);
 
     LevelParts& level_;
     State state_ = State::Empty;
     int levelNumber_ = 0;
     std::optional<int> cachedTotalLevels;
-    Scope load_;
+    int opsSinceYield = 0;
+    /// The running load ends with it.
+    Scope levelLoadCts;
 };
 
 }  // namespace brightmere

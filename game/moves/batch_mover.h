@@ -1,4 +1,4 @@
-// The player's one kind of move: as much of the selection as fits goes to the tray, or to the empty cells
+// Carries out a move: as much of the selection as fits goes to the tray, or to the empty cells
 // around a board cell. Jewels change cells at once, and their pictures follow one after another.
 #pragma once
 

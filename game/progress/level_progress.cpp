@@ -9,7 +9,6 @@
 namespace brightmere {
 
 LevelProgressSaveData CaptureLevelProgress(const LevelParts& level) {
-    const auto& [completed, initiallyComplete] = level.colors;
     LevelProgressSaveData save{
         .CompletedCount = level.board.CountCompleteCells(),
         .TotalCount = LevelAnalyticsSession::TotalTargetJewelCount(),
@@ -23,9 +22,8 @@ LevelProgressSaveData CaptureLevelProgress(const LevelParts& level) {
         .BroomUseCount = LevelAnalyticsSession::BroomUseCount(),
         .MagnetUseCount = LevelAnalyticsSession::MagnetUseCount(),
         .UnlockedBufferSlots = level.tray.UnlockedBufferSlots(),
-        .CompletedColors = {completed.begin(), completed.end()},
-        .BufferUnlockSkipColors = {initiallyComplete.begin(), initiallyComplete.end()},
     };
+    level.colors.ExportProgressState(save.CompletedColors, save.BufferUnlockSkipColors);
     for (const auto& jewel : level.board.AllJewels()) {
         const GridPos at = jewel->CurrentCell()->GridPosition();
         save.Jewels.push_back({jewel->ColorId(), static_cast<int>(CellTypeAt(at)), at.x, at.y});
@@ -44,8 +42,7 @@ bool ApplyLevelProgressFromSave(LevelParts& level, const LevelProgressSaveData& 
     }
     level.board.RefreshBoardJewelSiblingOrder();
     level.tray.OpenSlots(usableSlots);
-    level.colors = {{save.CompletedColors.begin(), save.CompletedColors.end()},
-                    {save.BufferUnlockSkipColors.begin(), save.BufferUnlockSkipColors.end()}};
+    level.colors.RestoreProgressState(save.CompletedColors, save.BufferUnlockSkipColors);
 
     GameSessionStats::RestoreFromSnapshot(save.PlayerBatchMoveCount, save.JewelCompleteTransitionCount,
                                           save.GamePlayUnscaledSeconds, save.HasPlayerStartedTiming,

@@ -19,29 +19,48 @@ std::optional<GridPos> FirstUnused(Queue& queue, const GridSet& used) {
     return queue.empty() ? std::nullopt : std::optional(queue.front());
 }
 
-/// For each colour, the jewels that the wand may take: misplaced board jewels before parked ones.
-std::map<int, Queue> WandSources(const Board& board) {
-    std::map<int, Queue> sources;
-    for (GridPos at : board.Jewels()) {
-        if (board.At(at).HoldsMisplacedJewel()) sources[board.At(at).jewelColorId].push_back(at);
+class WandSearch {
+public:
+    explicit WandSearch(const Board& board) {
+        for (GridPos at : board.Jewels()) {
+            if (board.At(at).HoldsMisplacedJewel()) sources_[board.At(at).jewelColorId].push_back(at);
+        }
+        for (GridPos at : board.Jewels()) {
+            if (!board.At(at).IsOnBoard()) sources_[board.At(at).jewelColorId].push_back(at);
+        }
     }
-    for (GridPos at : board.Jewels()) {
-        if (!board.At(at).IsOnBoard()) sources[board.At(at).jewelColorId].push_back(at);
-    }
-    return sources;
-}
 
-/// For each colour, the cells that the broom may fill: empty ones before those that hold a wrong jewel.
-std::map<int, Queue> BroomTargets(const Board& board) {
-    std::map<int, Queue> targets;
-    for (const Cell& cell : board.Cells()) {
-        if (cell.IsOnBoard() && cell.IsEmpty()) targets[cell.expectedColorId].push_back(cell.at);
+    /// Misplaced board jewels come before parked ones.
+    std::optional<GridPos> FindAnyAvailableJewelCell(int colorId, const GridSet& moved) {
+        return FirstUnused(sources_[colorId], moved);
     }
-    for (const Cell& cell : board.Cells()) {
-        if (cell.HoldsMisplacedJewel()) targets[cell.expectedColorId].push_back(cell.at);
+
+private:
+    std::map<int, Queue> sources_;
+};
+
+class BroomSearch {
+public:
+    explicit BroomSearch(const Board& board) {
+        for (const Cell& cell : board.Cells()) {
+            if (cell.IsOnBoard() && cell.IsEmpty()) empty_.push_back(cell.at);
+        }
+        for (GridPos at : empty_) targets_[board.At(at).expectedColorId].push_back(at);
+        for (const Cell& cell : board.Cells()) {
+            if (cell.HoldsMisplacedJewel()) targets_[cell.expectedColorId].push_back(cell.at);
+        }
     }
-    return targets;
-}
+
+    /// Empty cells come before those that hold a wrong jewel.
+    std::optional<GridPos> FindBroomTarget(int colorId, const GridSet& used) {
+        return FirstUnused(targets_[colorId], used);
+    }
+    std::optional<GridPos> FindAnyEmptyBoardCell(const GridSet& used) { return FirstUnused(empty_, used); }
+
+private:
+    std::map<int, Queue> targets_;
+    Queue empty_;
+};
 
 class MagnetPlanner {
 public:
@@ -120,15 +139,14 @@ std::vector<GridPos> GetCellsInArea(const Board& board, GridPos topLeft, int wid
 }
 
 std::vector<Move> PlanMagicWand(const Board& board, GridPos topLeft) {
-    auto sources = WandSources(board);
+    WandSearch search(board);
     GridSet moved(board.Bounds());
     GridSet served(board.Bounds());
     std::vector<Move> fixes;
     for (GridPos target : GetCellsInArea(board, topLeft, WandAreaCells, WandAreaCells)) {
         if (board.At(target).IsComplete()) continue;
-        // A cell whose colour has run out is left alone; then there is a freed cell for every displaced
-        // jewel.
-        const auto source = FirstUnused(sources[board.At(target).expectedColorId], moved);
+        // Skipping a cell whose colour has run out keeps a freed cell for every displaced jewel.
+        const auto source = search.FindAnyAvailableJewelCell(board.At(target).expectedColorId, moved);
         if (!source) continue;
         moved.Set(*source, true);
         served.Set(target, true);
@@ -149,20 +167,15 @@ std::vector<Move> PlanMagicWand(const Board& board, GridPos topLeft) {
 }
 
 std::vector<Move> PlanBroom(const Board& board) {
-    auto targets = BroomTargets(board);
-    Queue emptyCells;
-    for (const Cell& cell : board.Cells()) {
-        if (cell.IsOnBoard() && cell.IsEmpty()) emptyCells.push_back(cell.at);
-    }
-
+    BroomSearch search(board);
     GridSet used(board.Bounds());
     std::vector<Move> plan;
     for (const Cell& slot : board.Cells()) {
         if (slot.IsOnBoard() || slot.IsEmpty()) continue;
-        const auto target = FirstUnused(targets[slot.jewelColorId], used);
+        const auto target = search.FindBroomTarget(slot.jewelColorId, used);
         if (!target) continue;
         if (!board.At(*target).IsEmpty()) {
-            const auto refuge = FirstUnused(emptyCells, used);
+            const auto refuge = search.FindAnyEmptyBoardCell(used);
             if (!refuge) continue;
             used.Set(*refuge, true);
             plan.push_back({*target, *refuge});

@@ -18,7 +18,7 @@ std::vector<GridPos> GetCellsInArea(const Board& board, GridPos topLeft, int wid
 /// were in the way to the cells those came from.
 std::vector<Move> PlanMagicWand(const Board& board, GridPos topLeft);
 
-/// Sends each tray jewel to a cell of its colour; a wrong jewel there moves to any empty cell.
+/// Empties the tray onto the picture, pushing whatever is in the way to the first gap on the board.
 std::vector<Move> PlanBroom(const Board& board);
 
 /// Answers a uniform index below its argument.

@@ -26,6 +26,15 @@ struct Nearest {
     }
 };
 
+template <class Predicate>
+Nearest NearestCell(const Board& board, const GridOnScreen& grid, Vec2 tap, Predicate counts) {
+    Nearest nearest;
+    for (const Cell& cell : board.Cells()) {
+        if (counts(cell)) nearest.OfferFirstWinsTie(cell.at, Distance(grid.CenterOf(cell.at), tap));
+    }
+    return nearest;
+}
+
 float Reach(float side) {
     return std::max(Const::ClickHandleArea * side, Const::ClickHandleMinRadiusPx);
 }
@@ -36,20 +45,15 @@ public:
         : board_(board), grid_(grid), tap_(tap), sizes_(board) {}
 
     std::optional<GridPos> SmallGroupUnderFinger() {
-        Nearest nearest;
-        for (const Cell& cell : board_.Cells()) {
-            if (grid_.Covers(cell.at, tap_) && HoldsSmallGroup(cell)) {
-                nearest.OfferFirstWinsTie(cell.at, DistanceTo(cell));
-            }
-        }
-        return nearest.at;
+        const auto isHit = [this](const Cell& cell) {
+            return grid_.Covers(cell.at, tap_) && HoldsSmallGroup(cell);
+        };
+        return NearestCell(board_, grid_, tap_, isHit).at;
     }
 
     std::optional<GridPos> SmallGroupOnNearestCell() {
-        Nearest nearest;
-        for (const Cell& cell : board_.Cells()) {
-            if (cell.IsOnBoard()) nearest.OfferFirstWinsTie(cell.at, DistanceTo(cell));
-        }
+        const Nearest nearest =
+            NearestCell(board_, grid_, tap_, [](const Cell& cell) { return cell.IsOnBoard(); });
         if (!nearest.at || nearest.rank > Reach(grid_.side)) return std::nullopt;
         const Cell& cell = board_.At(*nearest.at);
         return HoldsSmallGroup(cell) && nearest.rank <= Threshold(cell) ? nearest.at : std::nullopt;
@@ -122,18 +126,28 @@ bool IsOverBoardCell(const Board& board, const GridOnScreen& grid, Vec2 tap) {
         board.Cells(), [&](const Cell& cell) { return cell.IsOnBoard() && grid.Covers(cell.at, tap); });
 }
 
+std::optional<GridPos> TryFindClosestUnlockedBufferCell(const Board& board, const GridOnScreen& tray,
+                                                        Vec2 tap, SlotFilter filter) {
+    const auto passes = [filter](const Cell& slot) {
+        return slot.IsUsableSlot() &&
+               (filter == SlotFilter::Any || slot.IsEmpty() == (filter == SlotFilter::EmptyOnly));
+    };
+    return NearestCell(board, tray, tap, passes).at;
+}
+
+bool IsBufferSlotEmptyCategory(const Cell& cell) {
+    return !cell.IsOnBoard() && (cell.isLockedByProgression || cell.IsEmpty());
+}
+
+bool TrayProximity::IsNearerToFilled() const {
+    return distNearestFilledUnlocked < distNearestEmptyCategory - TiePx;
+}
+
 TrayProximity GetBufferEmptyCategoryVsFilledProximity(const Board& board, const GridOnScreen& tray,
                                                       Vec2 tap) {
-    Nearest any, empty, occupied, emptyOrLocked;
-    for (const Cell& slot : board.Cells()) {
-        if (slot.IsOnBoard()) continue;
-        const float distance = Distance(tray.CenterOf(slot.at), tap);
-        if (slot.isLockedByProgression || slot.IsEmpty()) emptyOrLocked.OfferFirstWinsTie(slot.at, distance);
-        if (slot.isLockedByProgression) continue;
-        any.OfferFirstWinsTie(slot.at, distance);
-        (slot.IsEmpty() ? empty : occupied).OfferFirstWinsTie(slot.at, distance);
-    }
-    return {any.at, empty.at, occupied.at, occupied.rank < emptyOrLocked.rank - TiePx};
+    const auto isFilled = [](const Cell& slot) { return slot.IsUsableSlot() && !slot.IsEmpty(); };
+    return {NearestCell(board, tray, tap, IsBufferSlotEmptyCategory).rank,
+            NearestCell(board, tray, tap, isFilled).rank};
 }
 
 }  // namespace brightmere::rules

@@ -30,12 +30,21 @@ std::optional<GridPos> FindTargetCell(const Board& board, const GridOnScreen& gr
 
 bool IsOverBoardCell(const Board& board, const GridOnScreen& grid, Vec2 tap);
 
-/// The slots around a tap in the tray. The three that are named are unlocked.
+enum class SlotFilter { Any, EmptyOnly, OccupiedOnly };
+
+/// However far from the tap it is.
+std::optional<GridPos> TryFindClosestUnlockedBufferCell(const Board& board, const GridOnScreen& tray,
+                                                        Vec2 tap, SlotFilter filter);
+
+/// A tap on a slot that is still locked means the same as one on an empty slot.
+bool IsBufferSlotEmptyCategory(const Cell& cell);
+
+/// In pixels; the largest float where the tray has no such slot.
 struct TrayProximity {
-    std::optional<GridPos> nearestAny;
-    std::optional<GridPos> nearestEmpty;
-    std::optional<GridPos> nearestOccupied;
-    bool isNearerToFilled = false;  ///< Than to every empty slot and every locked one.
+    float distNearestEmptyCategory;
+    float distNearestFilledUnlocked;
+
+    bool IsNearerToFilled() const;
 };
 
 TrayProximity GetBufferEmptyCategoryVsFilledProximity(const Board& board, const GridOnScreen& tray, Vec2 tap);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <map>
 #include <tuple>
 
 #include "game/rules/groups.h"
@@ -15,6 +17,12 @@ constexpr float DegreesPerRadian = 57.29578f;
 
 int SqrDistance(GridPos a, GridPos b) {
     return (a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y);
+}
+
+std::vector<GridPos> Concatenated(const std::vector<Segment>& segments) {
+    std::vector<GridPos> order;
+    for (const Segment& segment : segments) order.insert(order.end(), segment.begin(), segment.end());
+    return order;
 }
 
 bool UsesGroup0StyleJewelPriority(JewelPriorityMode mode) {
@@ -35,16 +43,25 @@ void SortSelectedBoardJewelsRadial(std::vector<GridPos>& selection, GridPos orig
     std::ranges::sort(selection, RadialOrder{origin});
 }
 
-/// After a radial sort the colours first appear in the order of their nearest members, so a stable
-/// regrouping is all that is left to do.
+int GetMinSqrDistToOrigin(std::span<const GridPos> group, GridPos origin) {
+    int nearest = std::numeric_limits<int>::max();
+    for (GridPos at : group) nearest = std::min(nearest, SqrDistance(at, origin));
+    return nearest;
+}
+
 void SortSelectedBoardJewelsByCellColorGroups(const Board& board, std::vector<GridPos>& selection,
                                               GridPos origin) {
-    SortSelectedBoardJewelsRadial(selection, origin);
-    for (auto rest = selection.begin(); rest != selection.end();) {
-        const int colorId = board.At(*rest).expectedColorId;
-        rest = std::stable_partition(rest, selection.end(),
-                                     [&](GridPos at) { return board.At(at).expectedColorId == colorId; });
+    std::map<int, Segment> byCellColor;
+    for (GridPos at : selection) byCellColor[board.At(at).expectedColorId].push_back(at);
+    std::vector<Segment> groups;
+    for (auto& [colorId, group] : byCellColor) {
+        SortSelectedBoardJewelsRadial(group, origin);
+        groups.push_back(std::move(group));
     }
+    std::ranges::sort(groups, {}, [origin](const Segment& group) {
+        return std::tuple(GetMinSqrDistToOrigin(group, origin), GetMappedAngle(group.front(), origin));
+    });
+    selection = Concatenated(groups);
 }
 
 std::vector<Segment> PartitionBoardJewelsIntoSegmentsSelectionOrder(std::span<const GridPos> sourceOrder) {
@@ -129,10 +146,7 @@ std::optional<std::vector<GridPos>> TryBuildSmallSegmentPriorityOrderOrNull(
     if (segments.size() < 2) return std::nullopt;
     std::ranges::sort(segments, CompareBoardSelectionSegmentsForMovePriority);
     if (!IsSmallBoardSegment(static_cast<int>(segments.front().size()))) return std::nullopt;
-
-    std::vector<GridPos> order;
-    for (const Segment& segment : segments) order.insert(order.end(), segment.begin(), segment.end());
-    return order;
+    return Concatenated(segments);
 }
 
 }  // namespace brightmere::rules

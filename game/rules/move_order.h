@@ -13,7 +13,7 @@ namespace brightmere::rules {
 /// segments first.
 enum class JewelPriorityMode { Radial = 0, ByCellColorGroups = 1, FirstRowRadial = 2 };
 
-/// Degrees in [0, 360): 0 is straight up from `centerPos`, and the angle grows counter-clockwise.
+/// Degrees counter-clockwise from twelve o'clock, below 360.
 float GetMappedAngle(GridPos cellPos, GridPos centerPos);
 
 /// Nearest to `origin` first, ties by angle.
@@ -30,11 +30,11 @@ bool InReadingOrder(GridPos a, GridPos b);
 void ApplyJewelPrioritySelectionSort(const Board& board, std::vector<GridPos>& selection, GridPos clickOrigin,
                                      JewelPriorityMode mode);
 
-/// The order in which a board selection enters the tray.
+/// For a move from the board into the tray.
 void ApplyTrayTargetJewelOrdering(const Board& board, std::vector<GridPos>& selection,
                                   JewelPriorityMode mode);
 
-/// The order in which a board selection fills board cells, after `streak` such moves of the same selection.
+/// For a move within the board, after `streak` such moves of the same selection.
 void ApplyBoardOriginBatchJewelOrdering(std::vector<GridPos>& selection, JewelPriorityMode mode, int streak);
 
 /// The selection with its detached pieces smallest first; nothing unless there are several and one is small.

@@ -71,7 +71,7 @@ private:
         }
     }
 
-    /// Half a cell at each end is left to the corners, so a run of one cell needs no straight piece.
+    /// The corners reach half a cell into the run, so a run of one cell needs no straight piece.
     void AddStraight(OutlineShape shape, int line, int from, int to, Edge edge) {
         if (to - from < 2) return;
         const bool horizontal = shape == OutlineShape::Horizontal;

@@ -1,5 +1,5 @@
-// The tray's measurements and the numbering of its slots. Tray order is the top row first, each row from
-// the left.
+// The tray's measurements and the numbering of its slots. Slots are numbered as a page is read, which is
+// called tray order.
 #pragma once
 
 #include "engine/base/geometry.h"

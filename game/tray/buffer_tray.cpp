@@ -13,6 +13,11 @@ namespace {
 
 constexpr float LockedSlotAlpha = 0.4f;
 
+Vec2 AnchoredPositionOfSlot(int index, int rows) {
+    return rules::GetBufferCellAnchoredPosition(index / rules::BufferColumnsPerRow,
+                                                index % rules::BufferColumnsPerRow, rows);
+}
+
 }  // namespace
 
 int BufferTray::ResolveBufferTrayRowsForLevel(int level) {
@@ -42,18 +47,30 @@ void BufferTray::GenerateBufferTray(int level) {
     OpenSlots(rules::InitialUnlockedBufferSlots);
 }
 
+void BufferTray::ApplyBufferContainerSizeForCurrentRows() const {
+    board_.Layers().bufferContainer->SetSizeDelta(
+        {Const::BufferWidth, GetBufferLayoutHeightForCurrentLevel()});
+}
+
+int BufferTray::CountBufferTrayRowsFromCells() const {
+    int rows = 0;
+    while (Slot(rows * rules::BufferColumnsPerRow)) ++rows;
+    return rows;
+}
+
+void BufferTray::RepositionExistingBufferTrayCells(int rows) const {
+    for (int index = 0; GameCell* slot = Slot(index); ++index) {
+        slot->GetObject().SetAnchoredPosition(AnchoredPositionOfSlot(index, rows));
+    }
+}
+
 void BufferTray::CreateMissingSlots() {
-    SceneObject& container = *board_.Layers().bufferContainer;
-    container.SetSizeDelta({Const::BufferWidth, GetBufferLayoutHeightForCurrentLevel()});
-    for (int index = 0; index < GetBufferTraySlotCount(); ++index) {
-        const GridPos at = rules::SlotPosition(index);
-        const Vec2 position =
-            rules::GetBufferCellAnchoredPosition(index / rules::BufferColumnsPerRow, at.x, _bufferTrayRows);
-        if (GameCell* slot = Slot(index)) {
-            slot->GetObject().SetAnchoredPosition(position);
-        } else {
-            board_.InstantiateCell(container, position, rules::BufferTrayCellSize, at, NoColor);
-        }
+    ApplyBufferContainerSizeForCurrentRows();
+    const int existing = CountBufferTrayRowsFromCells() * rules::BufferColumnsPerRow;
+    for (int index = existing; index < GetBufferTraySlotCount(); ++index) {
+        board_.InstantiateCell(*board_.Layers().bufferContainer,
+                               AnchoredPositionOfSlot(index, _bufferTrayRows), rules::BufferTrayCellSize,
+                               rules::SlotPosition(index), NoColor);
     }
     board_.Layers().BufferAnimationLayer->SetAsLastSibling();
 }
@@ -101,7 +118,7 @@ void BufferTray::RefreshBufferVisuals() const {
 
 void BufferTray::AddRow() {
     assert(_bufferTrayRows < rules::MaxBufferTrayRows);
-    ++_bufferTrayRows;
+    RepositionExistingBufferTrayCells(++_bufferTrayRows);
     CreateMissingSlots();
     FinishRowChange(unlockedSlots_);
 }

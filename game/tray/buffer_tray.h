@@ -46,6 +46,9 @@ public:
     int RebuildBufferTrayForDebugRowCount(int rows);
 
 private:
+    void ApplyBufferContainerSizeForCurrentRows() const;
+    int CountBufferTrayRowsFromCells() const;
+    void RepositionExistingBufferTrayCells(int rows) const;
     void CreateMissingSlots();
     void ApplyExperimentBufferUnlockIfEnabled();
     void PersistBufferTrayRows() const;

@@ -13,6 +13,7 @@ TrayCompactor::TrayCompactor(LiveBoard& board, JewelFlights& flights) : board_(b
 
 void TrayCompactor::CompactBuffer(bool groupByColor) {
     if (flights_.BufferTrayLayoutAnimationCount() > 0) {
+        _compactBufferPending = true;
         _compactBufferPendingGroupByColor = groupByColor;
     } else {
         CompactBufferInternal(groupByColor);
@@ -20,8 +21,7 @@ void TrayCompactor::CompactBuffer(bool groupByColor) {
 }
 
 void TrayCompactor::TryRunPendingCompactBuffer() {
-    if (const auto groupByColor = std::exchange(_compactBufferPendingGroupByColor, std::nullopt))
-        CompactBufferInternal(*groupByColor);
+    if (std::exchange(_compactBufferPending, false)) CompactBufferInternal(_compactBufferPendingGroupByColor);
 }
 
 void TrayCompactor::CompactBufferInternal(bool groupByColor) {

@@ -1,8 +1,6 @@
 // Closes the gaps in the tray, as soon as nothing is flying into it or out of it.
 #pragma once
 
-#include <optional>
-
 #include "engine/base/object.h"
 
 namespace brightmere {
@@ -16,7 +14,7 @@ public:
 
     /// Of several requests that have to wait, the last one counts.
     void CompactBuffer(bool groupByColor);
-    void ClearPendingCompactBuffer() { _compactBufferPendingGroupByColor.reset(); }
+    void ClearPendingCompactBuffer() { _compactBufferPending = false; }
 
 private:
     void TryRunPendingCompactBuffer();
@@ -24,7 +22,8 @@ private:
 
     LiveBoard& board_;
     JewelFlights& flights_;
-    std::optional<bool> _compactBufferPendingGroupByColor;
+    bool _compactBufferPending = false;
+    bool _compactBufferPendingGroupByColor = false;
     Scope scope_;
 };
 

@@ -7,6 +7,7 @@
 #include "game/fx/gem_block_fx_materials.h"
 #include "game/level_manager.h"
 #include "game/level_parts.h"
+#include "game/rules/celebration.h"
 #include "game/rules/completion.h"
 #include "game/seams/screen_seam.h"
 #include "game/seams/stage_seam.h"
@@ -29,8 +30,13 @@ float ColorCelebrationDelay(int index) {
 
 WinSequence::WinSequence(LevelManager& manager) : manager_(manager), level_(manager.Parts()) {}
 
+WinSequence::~WinSequence() {
+    Reset();
+}
+
 void WinSequence::Reset() {
     scope_.Reset();
+    GemBlockFXRingMaterialPool::ReleaseSession();
     _winPresentationScheduled = false;
 }
 
@@ -65,8 +71,9 @@ void WinSequence::CheckWinCondition(std::optional<int> colorId) {
 std::vector<int> WinSequence::RegisterCompletedColors(const rules::Board& board, std::optional<int> only) {
     ColorProgress& progress = level_.colors;
     std::vector<int> celebrated;
-    for (int colorId : rules::FullyCompleteColors(board)) {
-        if (only.value_or(colorId) != colorId || !progress.completedColors.insert(colorId).second) continue;
+    for (int colorId : only ? std::set{*only} : rules::FullyCompleteColors(board)) {
+        if (!rules::IsBoardColorFullyComplete(board, colorId)) continue;
+        if (!progress.completedColors.insert(colorId).second) continue;
         if (!progress.bufferUnlockSkipForInitiallyCompleteColors.contains(colorId))
             celebrated.push_back(colorId);
     }

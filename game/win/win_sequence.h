@@ -22,6 +22,7 @@ public:
     static constexpr float BoardWinResetTweenDuration = 0.35f;
 
     explicit WinSequence(LevelManager& manager);
+    ~WinSequence();
 
     /// Looks for a newly finished colour in `colorId`, or in all of them.
     void CheckWinCondition(std::optional<int> colorId);

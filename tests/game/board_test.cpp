@@ -7,7 +7,6 @@
 
 #include "engine/assets/asset_system.h"
 #include "engine/input/input.h"
-#include "engine/runtime/screen.h"
 #include "engine/tasks/waits.h"
 #include "engine/ui/ui_components.h"
 #include "framework/assets/res_manager.h"
@@ -179,10 +178,9 @@ AssertionResult BoardTest::BoardIsSound() {
         if (!cell && !atRest) continue;
         if (!cell || jewel != cell->OccupyingJewel())
             return AssertionFailure() << "a jewel has lost its cell";
-        const SceneObject& seat = cell->GetObject();
-        const float offset = Distance(jewel->GetObject().ScreenCenter(), seat.ScreenCenter());
-        const float lifted =
-            Distance(seat.WorldCorners()[0], seat.WorldCorners()[1]) * Camera::PixelsPerUnit() / 3;
+        const float offset = Distance(jewel->GetObject().ScreenCenter(),
+                                      GameController::GetJewelLogicalCenterScreenPos(*jewel));
+        const float lifted = GameController::GetScreenSize(cell->GetObject()) / 3;
         if (atRest && (jewel->IsAnimatingLayoutMove() || offset > lifted)) {
             return AssertionFailure()
                    << "the jewel of " << PrintToString(cell->GridPosition()) << " is astray";

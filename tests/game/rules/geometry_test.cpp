@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "game/rules/board_layout.h"
+#include "game/rules/celebration.h"
 #include "game/rules/completion.h"
 #include "game/rules/outline.h"
 #include "tests/game/board_text.h"

@@ -109,12 +109,18 @@ TEST(HitRanking, TheLaterTargetCellWinsATie) {
 
 TEST(HitRanking, ATrayTapCountsLockedSlotsAsEmptyButNeverNamesThem) {
     const Board board = BoardFromText("a", ".", "ab.#");
-    const auto at = [&](float x) { return GetBufferEmptyCategoryVsFilledProximity(board, Grid40, {x, -40}); };
-    EXPECT_TRUE(at(59).isNearerToFilled);
-    EXPECT_FALSE(at(60).isNearerToFilled);
-    EXPECT_EQ(at(60).nearestAny, SlotPosition(1));
-    EXPECT_EQ(at(120).nearestAny, SlotPosition(2));
-    EXPECT_EQ(at(120).nearestOccupied, SlotPosition(1));
+    const auto aimsAtJewel = [&](float x) {
+        return GetBufferEmptyCategoryVsFilledProximity(board, Grid40, {x, -40}).IsNearerToFilled();
+    };
+    const auto closest = [&](float x, SlotFilter filter) {
+        return TryFindClosestUnlockedBufferCell(board, Grid40, {x, -40}, filter);
+    };
+    EXPECT_TRUE(aimsAtJewel(59));
+    EXPECT_FALSE(aimsAtJewel(60));
+    EXPECT_EQ(closest(60, SlotFilter::Any), SlotPosition(1));
+    EXPECT_EQ(closest(120, SlotFilter::Any), SlotPosition(2));
+    EXPECT_EQ(closest(120, SlotFilter::OccupiedOnly), SlotPosition(1));
+    EXPECT_EQ(closest(0, SlotFilter::EmptyOnly), SlotPosition(2));
 }
 
 }  // namespace
