@@ -55,6 +55,31 @@ struct Guide final : GuideSeam {
         return flow->firstTutorialRuns;
     }
     bool IsLevel1GuideActive() const override { return flow->firstTutorialRuns; }
+    bool IsLevel2ZoomGuideActive() const override { return flow->zoomTutorialRuns; }
+
+    bool Level1TutorialShouldAbortBufferClick(const GameCell* /*nearestUnlocked*/,
+                                              bool /*closestCellIsEmpty*/, const Jewel* /*candidate*/,
+                                              const JewelList& /*selection*/) const override {
+        return flow->tutorialVetoesTaps;
+    }
+    bool Level1TutorialShouldSuppressBoardJewelTap(const Jewel& /*jewel*/) const override {
+        return flow->tutorialVetoesTaps;
+    }
+    bool Level1TutorialShouldSuppressBoardPlacement(const GameCell& /*cell*/) const override {
+        return flow->tutorialVetoesTaps;
+    }
+
+    void NotifyJewelsSelected(const JewelList& selection) override {
+        flow->guideEvents.push_back(fmt::format("selected {}", selection.size()));
+    }
+    void NotifyMovedFromBoardToBuffer(const JewelList& jewels) override {
+        flow->guideEvents.push_back(fmt::format("parked {}", jewels.size()));
+    }
+    void NotifyBoardBatchMoveStarted(const GameCell& /*target*/, bool fromTray, int /*colorId*/,
+                                     int moveCount) override {
+        flow->guideEvents.push_back(
+            fmt::format("placed {} from the {}", moveCount, fromTray ? "tray" : "board"));
+    }
 };
 
 struct BoosterGuide final : BoosterGuideSeam {

@@ -25,10 +25,13 @@ struct FakeFlow {
 
     Stage stage = Stage::Load;
     bool firstTutorialRuns = false;
+    bool zoomTutorialRuns = false;
+    bool tutorialVetoesTaps = false;
     bool boostersClaimed = true;
     bool boosterTutorialsDone = true;
 
     std::vector<std::string> events;
+    std::vector<std::string> guideEvents;
     std::optional<WinFigures> successPanel;
     std::function<void()> videoReward;
 };

@@ -88,6 +88,40 @@ TEST_F(MovesTest, ASelectionMovesOnWhileTheTrayIsStillClosingUp) {
     EXPECT_TRUE(BoardIsSound());
 }
 
+TEST_F(MovesTest, WhatIsLeftOfASelectionSendsItsLoosePiecesFirst) {
+    // Its middle jewel goes first and leaves two pairs, of which the left one is next.
+    Play("bbbbb ccccc acaca", "aaaaa ccccc .c.c.");
+    TapCell({2, 0});
+    for (int x : {0, 2, 4}) TapCell({x, 2});
+    EXPECT_EQ(BoardText(), "...aa ccccc acaca") << "nearest first would have left the two ends";
+}
+
+TEST_F(MovesTest, ATutorialVetoesEachKindOfTapAndHearsOfThoseItAllows) {
+    flow.firstTutorialRuns = true;
+    Play("aabb cccc", "bbaa cccc");
+    const auto state = [] { return std::tuple(BoardText(), TrayText(), Controller().SelectedJewels()); };
+    for (GridPos at : {GridPos{0, 0}, SlotPosition(0), SlotPosition(0), GridPos{2, 0}, GridPos{0, 0}}) {
+        const auto before = state();
+        for (bool* veto : {&flow.tutorialVetoesTaps, &flow.zoomTutorialRuns}) {
+            *veto = true;
+            TapCell(at);
+            *veto = false;
+            EXPECT_EQ(state(), before) << PrintToString(at);
+        }
+        TapCell(at);
+        Settle();
+    }
+    EXPECT_THAT(flow.guideEvents,
+                ElementsAre("selected 2", "parked 2", "selected 2", "selected 2", "placed 2 from the board"));
+
+    TapCell(SlotPosition(0));
+    TapCell(SlotPosition(0));
+    Tap({5, 10});
+    EXPECT_THAT(Controller().SelectedJewels(), SizeIs(2)) << "the first tutorial never drops a selection";
+    RunSeconds(3);
+    EXPECT_EQ(CountUsableSlots(), 12);
+}
+
 TEST_F(MovesTest, AFlightIsCountedOffOnceWhenItIsKilledOrTooShortToSquash) {
     Const::MoveFrames = 0.01f;
     Play("aab bba", "bba aab");

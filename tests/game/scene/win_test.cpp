@@ -1,3 +1,4 @@
+#include "framework/data/exp_manager.h"
 #include "game/board/board_sounds.h"
 #include "game/data/const.h"
 #include "game/progress/level_progress_persistence.h"
@@ -42,6 +43,21 @@ TEST_F(WinTest, ACompletedColourIsCelebratedAndOpensThreeSlotsOneByOne) {
     RunSeconds(4);
     EXPECT_EQ(CountPlayed(BoardSound::ColorDone), 1);
     EXPECT_EQ(CountUsableSlots(), 15);
+}
+
+TEST_F(WinTest, TheOpenTrayExperimentHasEverySlotUsableHoweverTheLevelBegins) {
+    CompleteFirstColor();
+    ExpManager::SetBufferUnlock(true);
+    Play(TextLevel);
+    ASSERT_EQ(TrayText(), "bb");
+    EXPECT_EQ(CountUsableSlots(), 24) << "restored from a save with 12";
+    Level().ReplayLevel();
+    EXPECT_EQ(CountUsableSlots(), 24);
+    std::string message;
+    Level().DebugTryAddBufferRow(message);
+    EXPECT_EQ(CountUsableSlots(), 36);
+    Play(2);
+    EXPECT_EQ(CountUsableSlots(), 36);
 }
 
 TEST_F(WinTest, TheWinIsCommittedAtOnceAndThenPresentedInSteps) {
