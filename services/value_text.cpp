@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/ascii.h"
+
 namespace brightmere::services {
 
 namespace {
@@ -120,21 +122,6 @@ std::optional<bool> ParseBool(std::string_view text) {
     const std::string word = ToLower(Trim(text));
     if (word != "true" && word != "false") return std::nullopt;
     return word == "true";
-}
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\r\n";
-    const size_t first = text.find_first_not_of(Blanks);
-    if (first == std::string_view::npos) return text.substr(text.size());
-    return text.substr(first, text.find_last_not_of(Blanks) + 1 - first);
-}
-
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    for (char& letter : lower) {
-        if (letter >= 'A' && letter <= 'Z') letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return lower;
 }
 
 }  // namespace brightmere::services

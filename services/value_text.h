@@ -30,8 +30,4 @@ std::optional<Number> ParseNumber(std::string_view text);
 /// "true" or "false" in any letter case, give or take blanks.
 std::optional<bool> ParseBool(std::string_view text);
 
-std::string_view Trim(std::string_view text);
-/// Of the ASCII letters only.
-std::string ToLower(std::string_view text);
-
 }  // namespace brightmere::services

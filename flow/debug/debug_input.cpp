@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "framework/text/invariant.h"
+#include "engine/base/ascii.h"
 
 namespace brightmere {
 
@@ -14,7 +14,7 @@ constexpr float SecondsPerMinute = 60;
 /// `Invariant` is too lenient here: it would read "1,5" as fifteen.
 template <class T>
 std::optional<T> ParseExactly(std::string_view text) {
-    text = Invariant::Trim(text);
+    text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);

@@ -18,13 +18,13 @@ static_assert(std::numeric_limits<Decimal>::digits >= 63, "whole numbers are rea
 
 bool StripPrefix(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
-    text = Invariant::Trim(text.substr(prefix.size()));
+    text = Trim(text.substr(prefix.size()));
     return true;
 }
 
 bool StripSuffix(std::string_view& text, std::string_view suffix) {
     if (!text.ends_with(suffix)) return false;
-    text = Invariant::Trim(text.substr(0, text.size() - suffix.size()));
+    text = Trim(text.substr(0, text.size() - suffix.size()));
     return true;
 }
 
@@ -57,7 +57,7 @@ std::optional<T> ParseMagnitude(std::string_view text) {
 
 template <std::floating_point T>
 std::optional<T> ParseFinite(std::string_view text) {
-    text = Invariant::Trim(text);
+    text = Trim(text);
     const bool currencyOutside = StripEitherEnd(text, CurrencySign);
     const bool negative = StripSign(text);
     if (!currencyOutside) StripEitherEnd(text, CurrencySign);
@@ -67,7 +67,7 @@ std::optional<T> ParseFinite(std::string_view text) {
 
 template <std::floating_point T>
 std::optional<T> ParseReal(std::string_view text) {
-    std::string_view word = Invariant::Trim(text);
+    std::string_view word = Trim(text);
     if (word == NotANumber) return std::numeric_limits<T>::quiet_NaN();
     const T sign = StripPrefix(word, "-") ? -1 : 1;
     if (word == Infinity) return sign * std::numeric_limits<T>::infinity();
@@ -101,12 +101,6 @@ std::string RealToString(T value) {
 }
 
 }  // namespace
-
-std::string_view Invariant::Trim(std::string_view text) {
-    constexpr std::string_view Blanks = " \t\n\v\f\r";
-    text.remove_prefix(std::min(text.find_first_not_of(Blanks), text.size()));
-    return text.substr(0, text.find_last_not_of(Blanks) + 1);
-}
 
 std::string Invariant::IntToString(int value) {
     return std::to_string(value);

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/ascii.h"
 #include "framework/time/date_time.h"
 
 namespace brightmere {
@@ -60,8 +61,6 @@ public:
         EnumParse(str, t);
         return t;
     }
-
-    static std::string_view Trim(std::string_view text);
 };
 
 }  // namespace brightmere

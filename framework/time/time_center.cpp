@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/built_in_resources.h"
+#include "engine/base/ascii.h"
 #include "engine/base/log.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
@@ -32,7 +33,7 @@ constexpr std::array<std::string_view, 5> ErrorTypeNames{"Timeout", "NetworkUnav
 std::vector<std::string> ConfiguredSources() {
     std::vector<std::string> sources;
     if (const char* list = std::getenv(SourcesVariable)) {
-        const auto trimmed = [](std::string_view url) { return std::string(Invariant::Trim(url)); };
+        const auto trimmed = [](std::string_view url) { return std::string(Trim(url)); };
         SplitUtil::Split(list, trimmed, sources, SplitChar::Level2);
         return sources;
     }

@@ -6,6 +6,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include "engine/base/ascii.h"
 #include "sdk/core/conversion_hooks.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_event_handler.h"
@@ -111,7 +112,7 @@ std::optional<std::string> TextOf(std::string_view key) {
 std::optional<bool> ParseSwitch(std::string_view text) {
     constexpr std::array On{"1", "true", "t", "yes", "y", "on"};
     constexpr std::array Off{"0", "false", "f", "no", "n", "off", ""};
-    const std::string lower = services::ToLower(text);
+    const std::string lower = ToLower(text);
     if (std::count(On.begin(), On.end(), lower) > 0) return true;
     if (std::count(Off.begin(), Off.end(), lower) > 0) return false;
     return std::nullopt;

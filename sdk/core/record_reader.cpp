@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/ascii.h"
 #include "sdk/core/zolt_logger.h"
 
 namespace brightmere::sdk {
@@ -26,7 +27,7 @@ void RecordReader::Read(const Value& value, std::string& text) {
 }
 
 void RecordReader::Read(const Value& value, bool& flag) {
-    const std::string text = services::ToLower(value.Text());
+    const std::string text = ToLower(value.Text());
     flag = text == "true" || text == "1";
     if (!flag && text != "false" && text != "0") Reject(value, "true or false");
 }

@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/ascii.h"
 #include "engine/platform/preference_store.h"
 #include "services/value_text.h"
 #include "tools/drive/answers.h"
@@ -27,7 +28,7 @@ class Words {
 public:
     explicit Words(std::string_view line) : rest_(line) {}
 
-    bool AtEnd() const { return services::Trim(rest_).empty(); }
+    bool AtEnd() const { return Trim(rest_).empty(); }
 
     std::string_view Next() {
         rest_.remove_prefix(std::min(rest_.find_first_not_of(Blanks), rest_.size()));
@@ -118,7 +119,7 @@ const std::map<std::string_view, Action (*)(Words&)> Commands{
     {"shot",
      [](Words& words) -> Action {
          if (words.AtEnd()) throw DriveError("FILE is missing");
-         return [file = words.Rest()](Player& player, Json&) { player.SaveScreenshot(services::Trim(file)); };
+         return [file = words.Rest()](Player& player, Json&) { player.SaveScreenshot(Trim(file)); };
      }},
     {"solve",
      [](Words& words) -> Action {
@@ -155,7 +156,7 @@ void Serve(Player& player, std::istream& commands, std::ostream& answers) {
         if (line.ends_with('\r')) line.pop_back();
         answers << Execute(player, line).dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'
                 << std::flush;
-        if (services::Trim(line) == "quit") return;
+        if (Trim(line) == "quit") return;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <ranges>
 
+#include "engine/base/ascii.h"
 #include "services/local/scenario.h"
 #include "services/registry.h"
 #include "services/remote_config.h"
