@@ -1,11 +1,11 @@
 // The four moments at which the lower parts of the SDK call up into the conversion rules. Advertising defines
-// these functions, so nothing outside sdk/ads has to include it and nothing has to be installed in time.
+// these functions and the linker joins the two, so the core includes nothing of sdk/ads and no listener can
+// be installed too late.
 #pragma once
 
 #include <string>
 
-namespace brightmere::sdk {
-namespace ConversionHooks {
+namespace brightmere::sdk::ConversionHooks {
 
 /// Remote configuration is starting; its getters still answer with their callers' defaults.
 void TriggerRemoteConfigEvents();
@@ -15,5 +15,4 @@ void ABUserProperty(const std::string& eventName, const std::string& parameterNa
                     const std::string& experimentKey, const std::string& value);
 void HandleLevelSuccessEvent(int levelId);
 
-}  // namespace ConversionHooks
-}  // namespace brightmere::sdk
+}  // namespace brightmere::sdk::ConversionHooks

@@ -66,7 +66,7 @@ struct ZoltamoSettings {
     std::string FeedbackEmail;
     std::string PrivacyPolicyUrl;
     std::string TermsOfServiceUrl;
-    /// The application identifier is appended to it.
+    /// Ends just before the application identifier, as in "...?id=".
     std::string StorePageUrl;
 };
 
