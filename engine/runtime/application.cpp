@@ -1,5 +1,6 @@
 #include "engine/runtime/application.h"
 
+#include "engine/base/log.h"
 #include "engine/runtime/engine.h"
 
 namespace brightmere {
@@ -33,7 +34,10 @@ Reachability Application::InternetReachability() {
 }
 
 bool Application::OpenUrl(const std::string& url) {
-    return Engine::Current().GetHost().OpenUrl(url);
+    const bool isOpened = Engine::Current().GetHost().OpenUrl(url);
+    // The query is left out, for that of a mail describes the player's device.
+    if (!isOpened) Console::LogWarning("Cannot open " + url.substr(0, url.find('?')));
+    return isOpened;
 }
 
 void Application::SetTargetFrameRate(int framesPerSecond) {

@@ -22,16 +22,16 @@ namespace {
 enum class State { NotStarted, Starting, Started };
 
 State state = State::NotStarted;
-PreStartCache eventCache(AnalyticsManager::CACHED_EVENT_KEY, "eventName", "parameters");
-PreStartCache propertyCache(AnalyticsManager::CACHED_PROPERTY_KEY, "propertyName", "propertyValue");
+PreStartCache CachedEventList(AnalyticsManager::CACHED_EVENT_KEY, "eventName", "parameters");
+PreStartCache CachedPropertyList(AnalyticsManager::CACHED_PROPERTY_KEY, "propertyName", "propertyValue");
 
 AppLogPlatform appLogPlatform;
 ThinkingDataPlatform thinkingDataPlatform;
 FirebasePlatform firebasePlatform;
-FacebookPlatform facebookPlatform;
+FacebookPlatform m_facebookPlatform;
 /// Those that receive calls. The two that honour the exclusion key join first, so they see it before the
 /// other two remove it.
-std::vector<AnalyticsPlatform*> platforms;
+std::vector<AnalyticsPlatform*> m_platforms;
 
 /// Attribution passes on the ids of these two services, so it waits for each that is configured.
 bool isAppLogReady = false;
@@ -40,16 +40,16 @@ bool isThinkingDataReady = false;
 /// Does nothing before the start.
 void ForEachPlatform(const std::function<void(AnalyticsPlatform&)>& call) {
     if (state != State::Started) return;
-    for (AnalyticsPlatform* platform : platforms) Guarded([&] { call(*platform); });
+    for (AnalyticsPlatform* platform : m_platforms) Guarded([&] { call(*platform); });
 }
 
 void CacheEvent(std::string_view eventName, const Dictionary& parameters) {
-    eventCache.Append({std::string(eventName), Value(parameters)});
+    CachedEventList.Append({std::string(eventName), Value(parameters)});
     ZoltLogger::Log(fmt::format("CacheEvent {}", eventName));
 }
 
 void CacheUserProperty(std::string_view name, const Value& value) {
-    propertyCache.Append({std::string(name), value});
+    CachedPropertyList.Append({std::string(name), value});
     ZoltLogger::Log(fmt::format("CacheUserProperty {}: {}", name, value.Text()));
 }
 
@@ -78,15 +78,16 @@ void StartIfConfigured(AnalyticsPlatform& platform, const std::string& appId, bo
         isReady = true;
         InitializeAppsflyer();
     });
-    platforms.push_back(&platform);
+    m_platforms.push_back(&platform);
 }
 
 void OnMainPlatformReady(const Action& onInitializeComplete) {
-    platforms.push_back(&firebasePlatform);
+    m_platforms.push_back(&firebasePlatform);
     state = State::Started;
-    for (const auto& [name, parameters] : eventCache.TakeAll())
+    for (const auto& [name, parameters] : CachedEventList.TakeAll())
         AnalyticsManager::SendEvent(name, parameters.Members());
-    for (const auto& [name, value] : propertyCache.TakeAll()) AnalyticsManager::UserProperty(name, value);
+    for (const auto& [name, value] : CachedPropertyList.TakeAll())
+        AnalyticsManager::UserProperty(name, value);
     if (onInitializeComplete) onInitializeComplete();
 }
 
@@ -98,7 +99,7 @@ void AnalyticsManager::Initialize(Action onInitializeComplete) {
     StatusManager::SessionStart();
 
     Start(firebasePlatform, std::bind_front(OnMainPlatformReady, std::move(onInitializeComplete)));
-    Start(facebookPlatform, [] { platforms.push_back(&facebookPlatform); });
+    Start(m_facebookPlatform, [] { m_platforms.push_back(&m_facebookPlatform); });
     const ZoltamoSettings& settings = ZoltamoSettings::Instance();
     StartIfConfigured(appLogPlatform, settings.AndroidAppLogAppId, isAppLogReady);
     StartIfConfigured(thinkingDataPlatform, settings.AndroidThinkingAppID, isThinkingDataReady);
@@ -176,11 +177,11 @@ void AnalyticsManager::LevelComplete(int levelId) {
 }
 
 FacebookPlatform* AnalyticsManager::FB() {
-    return state == State::NotStarted ? nullptr : &facebookPlatform;
+    return state == State::NotStarted ? nullptr : &m_facebookPlatform;
 }
 
 std::span<AnalyticsPlatform* const> AnalyticsManager::Platforms() {
-    return platforms;
+    return m_platforms;
 }
 
 }  // namespace brightmere::sdk

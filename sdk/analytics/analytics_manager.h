@@ -52,7 +52,8 @@ public:
                                   const std::string& experimentKey, const std::string& value);
     static void LevelComplete(int levelId);
 
-    /// The social-network adapter, whether or not its service has started; null before `Initialize`.
+    /// For the milestones, which are safe to send while its service is still starting. Null until
+    /// `Initialize`.
     static FacebookPlatform* FB();
     /// Null unless such an adapter receives calls.
     template <std::derived_from<AnalyticsPlatform> T>

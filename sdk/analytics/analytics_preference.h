@@ -1,4 +1,4 @@
-// Counters and flags in the preferences, which the main analytics adapter and the conversion rules share.
+// What analytics has already sent, kept in the preferences so that conversion rules can count across runs.
 #pragma once
 
 #include <string_view>

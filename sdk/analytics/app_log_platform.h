@@ -14,7 +14,7 @@ public:
 
     static constexpr std::string_view TAG = "AppLog";
 
-    /// The completion runs each time the service reports a device id; events are taken before that too.
+    /// Every device id that arrives runs the completion again. Events need not wait for one.
     void Init(Action onComplete) override;
     void SendEvent(const std::string& eventName, Dictionary& parameters) override;
     void UserProperty(const std::string& name, const Value& value) override;

@@ -25,7 +25,7 @@ namespace {
 /// What the attribution service knows our ad mediation by.
 constexpr const char* MediationNetwork = "ad_mediation";
 
-Handle<ZoltamoAppsFlyerObj> attributionInstance;
+Handle<ZoltamoAppsFlyerObj> AttributionInstance;
 bool isNotificationTokenSent = false;
 std::string notificationToken;
 
@@ -43,17 +43,17 @@ void AttributionManager::Initialize() {
     const ZoltamoSettings& settings = ZoltamoSettings::Instance();
     if (settings.AndroidAppsFlyerDevKey.empty() || IsInitialized()) return;
 
-    attributionInstance = SceneObject::Create("ZoltamoAppsFlyerObj").AddComponent<ZoltamoAppsFlyerObj>();
-    ZoltEventHandler::OnAdTrackEvent.Subscribe(*attributionInstance, AdTrackEvent);
-    ZoltEventHandler::OnTrackEvent.Subscribe(*attributionInstance, TrackEvent);
-    ZoltEventHandler::OnTrackRevenueEvent.Subscribe(*attributionInstance, TrackRevenueEvent);
-    ZoltEventHandler::OnAdditionalDataSet.Subscribe(*attributionInstance, OnAdditionalDataSet);
+    AttributionInstance = SceneObject::Create("ZoltamoAppsFlyerObj").AddComponent<ZoltamoAppsFlyerObj>();
+    ZoltEventHandler::OnAdTrackEvent.Subscribe(*AttributionInstance, AdTrackEvent);
+    ZoltEventHandler::OnTrackEvent.Subscribe(*AttributionInstance, TrackEvent);
+    ZoltEventHandler::OnTrackRevenueEvent.Subscribe(*AttributionInstance, TrackRevenueEvent);
+    ZoltEventHandler::OnAdditionalDataSet.Subscribe(*AttributionInstance, OnAdditionalDataSet);
     ZoltamoAppsFlyerObj::Initialize(settings.AndroidAppsFlyerDevKey, settings.IOSAppId,
                                     ZoltamoSdk::IsDebugMode());
 }
 
 bool AttributionManager::IsInitialized() {
-    return static_cast<bool>(attributionInstance);
+    return static_cast<bool>(AttributionInstance);
 }
 
 std::string AttributionManager::GetCampaign() {

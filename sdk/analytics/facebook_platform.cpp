@@ -33,8 +33,8 @@ bool IsStarted() {
 
 void SendMilestone(const std::string& eventName, std::string_view logLine) {
     if (!IsStarted()) return;
-    ZoltLogger::Log(Tag, logLine);
     Call(&SocialNetwork::LogAppEvent, eventName, std::nullopt, {});
+    ZoltLogger::Log(Tag, logLine);
 }
 
 /// Absent, and logged, when the parameter is missing or not a number.
@@ -134,7 +134,9 @@ void FacebookPlatform::SendEvent(const std::string& eventName, Dictionary& param
 }
 
 void FacebookPlatform::SendLevelComplete() const {
-    SendMilestone("fb_mobile_level_achieved", "AchievedLevel");
+    if (!IsStarted()) return;
+    ZoltLogger::Log(Tag, "AchievedLevel");
+    Call(&SocialNetwork::LogAppEvent, "fb_mobile_level_achieved", std::nullopt, {});
 }
 
 void FacebookPlatform::SendDailyRewardVideoEvent() const {

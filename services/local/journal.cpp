@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double FlushDelaySeconds = 1;
-/// A burst is written before its second is over, so that no one write overfills the file.
-constexpr size_t MaxUnwrittenBytes = Journal::MaxFileBytes / 4;
+/// A burst is written in several batches, so that no one write overfills the file.
+constexpr size_t MaxBatchBytes = Journal::MaxFileBytes / 4;
 
 std::string LineOf(const JournalEntry& entry) {
     const std::time_t now = std::chrono::system_clock::to_time_t(Time::UtcNow());
@@ -39,28 +39,31 @@ Journal::~Journal() {
 
 void Journal::Record(const JournalEntry& entry) {
     std::string line = LineOf(entry);
-    if (line.size() > MaxUnwrittenBytes)
+    if (line.size() > MaxBatchBytes)
         line = LineOf({entry.service, entry.call, {{"omittedBytes", line.size()}}});
-    if (unwritten_.size() + line.size() > MaxUnwrittenBytes) Flush();
     if (unwritten_.empty()) delivery_.After(FlushDelaySeconds, [this] { Flush(); });
-    unwritten_ += line;
+    if (unwritten_.empty() || unwritten_.back().size() + line.size() > MaxBatchBytes)
+        unwritten_.emplace_back();
+    unwritten_.back() += line;
     recorded_.Raise(entry);
 }
 
 void Journal::Flush() {
-    if (unwritten_.empty()) return;
-    MakeRoom();
+    for (const std::string& batch : std::exchange(unwritten_, {})) Write(batch);
+}
+
+void Journal::Write(const std::string& batch) {
+    MakeRoom(batch.size());
     std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << unwritten_ << std::flush;
-    unwritten_.clear();
+    out << batch << std::flush;
     if (!out && !std::exchange(hasReportedFailure_, true))
         Console::LogWarning("Cannot write " + file_.string());
 }
 
-void Journal::MakeRoom() {
+void Journal::MakeRoom(size_t bytes) {
     std::error_code error;
     const uintmax_t size = fs::file_size(file_, error);
-    if (error || size + unwritten_.size() <= MaxFileBytes) return;
+    if (error || size + bytes <= MaxFileBytes) return;
     fs::rename(file_, fs::path(file_).replace_extension(".previous.jsonl"), error);
     if (error) fs::resize_file(file_, 0, error);
 }

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "services/value.h"
@@ -34,11 +34,13 @@ public:
     Signal<const JournalEntry&>& Recorded() { return recorded_; }
 
 private:
-    void MakeRoom();
+    void Write(const std::string& batch);
+    void MakeRoom(size_t bytes);
 
     std::filesystem::path file_;
     Delivery& delivery_;
-    std::string unwritten_;
+    /// Batches of whole lines, oldest first.
+    std::vector<std::string> unwritten_;
     bool hasReportedFailure_ = false;
     Signal<const JournalEntry&> recorded_;
 };

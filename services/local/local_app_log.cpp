@@ -1,5 +1,8 @@
 #include "services/local/local_app_log.h"
 
+#include <fmt/format.h>
+
+#include "engine/base/log.h"
 #include "services/value_text.h"
 
 namespace brightmere::services {
@@ -10,6 +13,15 @@ constexpr std::string_view DeviceIdName = "appLog.deviceId";
 constexpr std::string_view InstallIdName = "appLog.installId";
 constexpr std::string_view SsidName = "appLog.ssid";
 constexpr std::string_view UserIdName = "appLog.userId";
+constexpr std::string_view ExperimentsFileName = "ab_config.json";
+
+/// The SDK takes such an entry, without a word, for an experiment that the player is not in.
+void WarnOfMissingVids(const Dictionary& experiments) {
+    for (const auto& [key, experiment] : experiments) {
+        if (!ParseNumber<int>(experiment.Member("vid").Text()))
+            Console::LogWarning(fmt::format("{}: {}.vid is not a whole number", ExperimentsFileName, key));
+    }
+}
 
 }  // namespace
 
@@ -35,10 +47,13 @@ void LocalAppLog::pullAbTestConfigs() {
 }
 
 void LocalAppLog::LoadExperiments() {
-    Dictionary loaded = Store().ReadObject("ab_config.json").value_or(experiments_);
+    Dictionary loaded = Store().ReadObject(ExperimentsFileName).value_or(experiments_);
     const bool changed = loaded != experiments_;
     experiments_ = std::move(loaded);
-    if (changed) callback_->onAbVidsChange(getAbSdkVersion(), externalAbVersion_);
+    if (changed) {
+        WarnOfMissingVids(experiments_);
+        callback_->onAbVidsChange(getAbSdkVersion(), externalAbVersion_);
+    }
     callback_->onRemoteAbConfigGet(changed);
 }
 

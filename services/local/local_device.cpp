@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "engine/base/log.h"
 #include "engine/runtime/application.h"
 #include "services/local/local_consent_platform.h"
 #include "services/value_text.h"
@@ -27,7 +26,7 @@ int LocalDevice::VersionCode() const {
 
 void LocalDevice::openWebView(const std::string& url, bool isPrivacyPolicy) {
     Record("openWebView", {{"isPrivacyPolicy", isPrivacyPolicy}});
-    if (!Application::OpenUrl(url)) Console::LogWarning("Cannot open " + url);
+    Application::OpenUrl(url);
 }
 
 void LocalDevice::showPrivacyDialog(const std::string& appName, const std::string& /*termsUrl*/,

@@ -16,13 +16,7 @@ namespace brightmere::services {
 
 class LocalRemoteConfig final : public RemoteConfig, LocalService {
 public:
-    using Values = std::map<std::string, std::string, std::less<>>;
-
     explicit LocalRemoteConfig(LocalContext& context);
-
-    /// A text stands as it is and any other value as its JSON, so that rules need no second layer of quotes.
-    /// Nulls are left out.
-    static Values ValuesOf(const Dictionary& object);
 
     void SetDefaults(const Dictionary& defaults, std::function<void()> onDone) override;
     void Fetch(std::function<void(TaskOutcome)> onDone) override;
@@ -33,7 +27,12 @@ public:
     std::string GetValue(std::string_view key) const override;
 
 private:
+    using Values = std::map<std::string, std::string, std::less<>>;
     using FileStamp = std::pair<std::filesystem::file_time_type, uintmax_t>;
+
+    /// A text stands as it is and any other value as its JSON, so that rules need no second layer of quotes.
+    /// Nulls are left out.
+    static Values ValuesOf(const Dictionary& object);
 
     bool ReadFile();
     FileStamp StampOfFile() const;

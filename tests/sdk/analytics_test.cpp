@@ -169,6 +169,7 @@ TEST_F(AnalyticsTest, ExperimentsComeFromTheFile) {
     EXPECT_FALSE(AppLog::IsInExperiment("out") || AppLog::IsInExperiment("odd"));
     EXPECT_EQ(AppLog::GetVid("text"), 123);
     EXPECT_EQ(AppLog::GetVid("missing"), -10000000);
+    EXPECT_EQ(CountLogged("vid is not a whole number"), 1);
 }
 
 class InstallVersionTest : public SdkTest, public WithParamInterface<bool> {};

@@ -51,6 +51,7 @@ TEST_F(LocalServicesTest, JournalIsWrittenLaterAndStaysBounded) {
 
     for (int i = 0; i < 25; ++i) local->mainAnalytics.SetUserId(std::string(100'000, 'x'));
     local->mainAnalytics.SetUserId(std::string(Journal::MaxFileBytes, 'x'));
+    EXPECT_EQ(file_size(file), line.size() + 1) << "not even a burst is written inside the call";
     local.reset();
     EXPECT_LE(file_size(file), Journal::MaxFileBytes);
     EXPECT_LE(file_size(ServiceFile("journal.previous.jsonl")), Journal::MaxFileBytes);
