@@ -1,6 +1,7 @@
 #include "engine/draw/batch_painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/draw/sprite.h"
 #include "engine/runtime/screen.h"
@@ -109,6 +110,9 @@ BatchPainter::Points BatchPainter::ToPixels(const Rect& rect) const {
 }
 
 bool BatchPainter::IsInView(const Points& points) const {
+    // An absurd scale or size overflows, and what a driver does with such a corner is anyone's guess.
+    const Vec2 sum = points[0] + points[1] + points[2] + points[3];
+    if (!std::isfinite(sum.x + sum.y)) return false;
     const Rect box =
         Rect{points[0], points[0]}.Including(points[1]).Including(points[2]).Including(points[3]);
     return box.max.x > 0 && box.max.y > 0 && box.min.x < viewportSize_.x && box.min.y < viewportSize_.y &&

@@ -65,6 +65,11 @@ public:
     Handle<SceneObject> canvas;
 };
 
+TEST_F(RendererTest, AShapeWhoseCornersOverflowIsLeftOut) {
+    AddImage(nullptr, {}, {200, 200}).GetObject().SetLocalScale(3e38f);
+    EXPECT_THAT(Build().Quads(), IsEmpty());
+}
+
 TEST_F(RendererTest, ASlicedImageKeepsItsBorderAndIsCutByItsFill) {
     AddImage(nullptr, {}, {1080, 1920}).SetColor({0, 0, 1, 1});
     Image& panel = AddImage(MakeSprite({Picture(40, Green, 10, Red)}, {75, 75, 75, 75}), {}, {800, 400});
