@@ -101,6 +101,7 @@ Jewel* LiveBoard::JewelAt(GridPos at) const {
 
 std::vector<Handle<Jewel>> LiveBoard::JewelsAt(std::span<const GridPos> positions) const {
     std::vector<Handle<Jewel>> jewels;
+    jewels.reserve(positions.size());
     for (GridPos at : positions) jewels.emplace_back(JewelAt(at));
     return jewels;
 }
@@ -175,6 +176,7 @@ void LiveBoard::CreateBorderPiece(const rules::OutlinePiece& piece) {
 
 std::vector<Handle<Jewel>> LiveBoard::TakeOffTheirCells(std::span<const rules::Move> plan) const {
     std::vector<Handle<Jewel>> jewels;
+    jewels.reserve(plan.size());
     for (const rules::Move& move : plan) jewels.emplace_back(JewelAt(move.from))->SetCurrentCell(nullptr);
     return jewels;
 }

@@ -18,6 +18,7 @@ rules::JewelPriorityMode Selection::PriorityMode() {
 
 std::vector<GridPos> Selection::Positions() const {
     std::vector<GridPos> positions;
+    positions.reserve(selectedJewels.size());
     for (const auto& jewel : selectedJewels) positions.push_back(jewel->CurrentCell()->GridPosition());
     return positions;
 }

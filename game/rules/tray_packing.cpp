@@ -15,6 +15,7 @@ std::vector<GridPos> Occupied(const Board& board, std::vector<GridPos> slots) {
 std::vector<Move> Seat(std::span<const GridPos> jewels, std::span<const GridPos> slots) {
     assert(jewels.size() <= slots.size());
     std::vector<Move> plan;
+    plan.reserve(jewels.size());
     for (std::size_t i = 0; i < jewels.size(); ++i) plan.push_back({jewels[i], slots[i]});
     return plan;
 }
