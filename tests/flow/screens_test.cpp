@@ -1,32 +1,36 @@
 #include "engine/scene/scene.h"
 #include "hosts/headless/offscreen_display.h"
 #include "tests/play/play_test.h"
+#include "tests/support/allocation_counter.h"
 
 namespace brightmere::testing {
 namespace {
 
 constexpr size_t MaxDrawCalls = 16;
+constexpr int LargestLevel = 60;
 
-class ScreensTest : public PlayTest {
-protected:
-    /// Whether a second goes by without a frame to draw.
-    bool IsAtRest() {
-        const uint64_t revision = Scene::Current().PictureRevision();
-        player->Wait(1);
-        return Scene::Current().PictureRevision() == revision;
-    }
-};
+using ScreensTest = PlayTest;
 
-TEST_F(ScreensTest, TheGameScreenIsCheapToDrawAndItAndTheWinComeToRest) {
-    options.screen = {270, 480};
-    StartAtLevel(5);
+TEST_F(ScreensTest, TheLargestLevelWithItsBannerIsCheapToDrawAndCostsNothingAtRest) {
+    StartAtLevel(LargestLevel);
+    Await("the banner", [](const drive::GameState& state) { return state.banner; });
+    player->Wait(4);
     OffscreenDisplay& display = player->GetHost().Display();
     EXPECT_LE(display.GetRenderer().Build(display.Viewport()).DrawCalls(), MaxDrawCalls);
-    EXPECT_TRUE(IsAtRest());
 
+    const size_t allocations = AllocationCount();
+    player->Wait(10);
+    EXPECT_EQ(AllocationCount(), allocations);
+    EXPECT_FALSE(display.GetRenderer().IsStale());
+}
+
+TEST_F(ScreensTest, TheWinComesToRest) {
+    StartAtLevel(5);
     WinLevel();
     player->Wait(12);
-    EXPECT_TRUE(IsAtRest());
+    const uint64_t revision = Scene::Current().PictureRevision();
+    player->Wait(1);
+    EXPECT_EQ(Scene::Current().PictureRevision(), revision);
 }
 
 }  // namespace
