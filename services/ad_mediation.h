@@ -17,7 +17,7 @@ std::string_view ToString(AdKind kind);
 
 struct AdInfo {
     std::string adUnitId;
-    /// Of one impression, in US dollars.
+    /// What showing it once earns, in US dollars.
     double revenue = 0;
     std::string networkName;
     /// Empty until the ad is shown.

@@ -1,5 +1,6 @@
 // The maker's ads plug-in, which can keep several interstitials of one unit and also drives a banner. On a
-// phone it is a Java class, whose method names, callback names and JSON texts are kept here.
+// phone it is the class "com.zoltamo.max.mediation.library.ZoltMaxAdsManager", whose method names, callback
+// names and JSON texts are kept here.
 #pragma once
 
 #include <cstdint>

@@ -22,7 +22,7 @@ std::string DescribeAd(std::string_view handler, const AdInfo& ad);
 /// Counts a failed load, and runs `retry` after 2 seconds, 4 the next time, and so on up to 2^`maxExponent`.
 void RetryWithBackOff(int& retryAttempt, Action retry, int maxExponent = 6);
 
-/// A strategy lives for the whole run, so its subscriptions and delayed calls need no owner.
+/// Nothing ever destroys a strategy, so its subscriptions and delayed calls need no owner.
 class Ad {
 public:
     Ad(const Ad&) = delete;
@@ -65,7 +65,7 @@ protected:
     std::string baseAdId;
     /// The header-bidding slot; empty for none.
     std::string amazonSlotId;
-    /// Of the latest request of any unit.
+    /// The newest key, whichever unit it was made for.
     std::string requestKey;
     std::string showingRequestKey;
     std::optional<CalendarTime> showingFilledTime;

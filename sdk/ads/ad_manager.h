@@ -36,7 +36,7 @@ public:
 
     static bool ShowAppOpenAd(const std::string& placement, const Dictionary& customData,
                               Action onDismissHandler);
-    /// A full-screen ad is on screen, or has been asked to appear.
+    /// True from the moment that a full-screen ad is told to appear until it has gone.
     static bool IsAdShown();
 
     /// The wish is remembered for a banner that does not exist yet.

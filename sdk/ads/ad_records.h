@@ -24,7 +24,7 @@ struct ZoltAdInfo : AdInfo {
     /// In Unix milliseconds.
     int64_t cacheTime = 0;
     std::string networkPlacement;
-    /// The plug-in keeps the ad, so that it can be shown later.
+    /// False for a fill that only tells a price, and cannot be shown.
     bool isCached = false;
 
     /// The strategies set the rest. A winner is the best ad of its cycle of requests.

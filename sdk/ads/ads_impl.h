@@ -11,7 +11,7 @@ namespace brightmere::sdk {
 
 class AdsImpl {
 public:
-    /// A full-screen ad of any format is on screen, or has been asked to appear.
+    /// One flag for all full-screen formats, so the end of any show clears it.
     static inline bool AdShown = false;
     /// The game wants the banner.
     static inline bool IsBannerShown = false;

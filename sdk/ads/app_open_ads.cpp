@@ -4,7 +4,6 @@
 #include "sdk/ads/ads_impl.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/frequency_cap.h"
-#include "sdk/core/zolt_logger.h"
 
 namespace brightmere::sdk {
 
@@ -12,9 +11,14 @@ AppOpenAds::AppOpenAds(std::string unit)
     : SingleUnitAds({.format = AdFormat::APPOPEN,
                      .kind = services::AdKind::AppOpen,
                      .logTag = TAG,
-                     .handlerPrefix = "OnAppOpen",
-                     .reportsFailReason = false},
+                     .handlerPrefix = "OnAppOpen"},
                     std::move(unit), {}) {}
+
+void AppOpenAds::InitializeAppOpenAds() {
+    Start({.loadFailed = std::bind_front(&AppOpenAds::OnAppOpenLoadFailedEvent, this),
+           .revenuePaid = std::bind_front(&AppOpenAds::OnAppOpenRevenuePaidEvent, this),
+           .hidden = std::bind_front(&AppOpenAds::OnAppOpenHiddenEvent, this)});
+}
 
 bool AppOpenAds::ShowAppOpenAd(const std::string& placement, Dictionary customData, Action onDismiss) {
     if (!IsAppOpenAdReady()) {
@@ -29,10 +33,19 @@ bool AppOpenAds::ShowAppOpenAd(const std::string& placement, Dictionary customDa
     return true;
 }
 
-void AppOpenAds::OnHidden(const AdInfo& ad) {
+void AppOpenAds::OnAppOpenLoadFailedEvent(const std::string& adUnitId, const AdError& error) {
+    RetryFailedLoad(adUnitId, error, /*reportedReason=*/"");
+}
+
+void AppOpenAds::OnAppOpenRevenuePaidEvent(const AdInfo& ad) const {
+    Log(Describe("RevenuePaid", ad));
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad, {.requestKey = showingRequestKey});
+}
+
+void AppOpenAds::OnAppOpenHiddenEvent(const AdInfo& ad) {
     AdsImpl::AdShown = false;
     FrequencyCap::RecordClose();
-    ZoltLogger::Log(TAG, Describe("Hidden", ad));
+    Log(Describe("Hidden", ad));
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = showingRequestKey});
     CloseShow();
 }

@@ -11,13 +11,14 @@ public:
 
     explicit AppOpenAds(std::string unit);
 
-    void InitializeAppOpenAds() { Start(); }
+    void InitializeAppOpenAds();
     bool IsAppOpenAdReady() const { return IsUnitReady(); }
     bool ShowAppOpenAd(const std::string& placement, Dictionary customData, Action onDismiss);
 
 private:
-    AdShowDetails RevenueDetails() const override { return {.requestKey = showingRequestKey}; }
-    void OnHidden(const AdInfo& ad) override;
+    void OnAppOpenLoadFailedEvent(const std::string& adUnitId, const AdError& error);
+    void OnAppOpenRevenuePaidEvent(const AdInfo& ad) const;
+    void OnAppOpenHiddenEvent(const AdInfo& ad);
 };
 
 }  // namespace brightmere::sdk

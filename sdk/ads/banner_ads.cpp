@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/signal.h"
 #include "engine/runtime/screen.h"
 #include "sdk/ads/ad.h"
 #include "sdk/ads/ads_impl.h"
@@ -20,6 +21,7 @@ using services::AdKind;
 using services::AdMediation;
 using services::Call;
 using services::ZoltMaxAdsManager;
+using Text = const std::string&;
 
 struct Banner {
     std::string adUnitId;
@@ -35,6 +37,14 @@ struct Banner {
 
 Banner banner;
 
+/// The plug-in's callbacks. Nothing listens to them on the mediation's road.
+Signal<Text> mOnBannerAdExpandedEvent;
+Signal<Text> mOnBannerAdCollapsedEvent;
+Signal<Text> mOnBannerAdRevenuePaidEvent;
+Signal<Text, Text> mOnBannerAdLoadFailedEvent;
+Signal<Text> mOnBannerAdLoadedEvent;
+Signal<Text> mOnBannerAdClickedEvent;
+
 void Log(std::string_view message) {
     ZoltLogger::Log(BannerAds::TAG, message);
 }
@@ -44,11 +54,29 @@ void ReportRevenue(AdInfo ad) {
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad);
 }
 
-void OnPluginRevenue(const std::string& json) {
+void OnPluginRevenue(Text json) {
     const auto ad = DeserializeAdInfo(json);
     if (!ad || ad->networkName == HouseNetworkName) return;
     Log(fmt::format("{}, waterfall-{}", DescribeAd("OnBannerAdRevenuePaidEvent", *ad), ad->waterfall));
     ReportRevenue(*ad);
+}
+
+void OnPluginLoaded(Text json) {
+    Log("OnBannerAdLoadedEvent: value-" + json);
+    banner.isBannerLoaded = true;
+    // The plug-in shows a banner as soon as it has one.
+    if (!AdsImpl::IsBannerShown) BannerAds::HideBanner();
+}
+
+void SubscribeToPlugin() {
+    mOnBannerAdRevenuePaidEvent.Subscribe(OnPluginRevenue);
+    mOnBannerAdExpandedEvent.Subscribe([](Text json) { Log("OnBannerAdExpandedEvent: value-" + json); });
+    mOnBannerAdCollapsedEvent.Subscribe([](Text json) { Log("OnBannerAdCollapsedEvent: value-" + json); });
+    mOnBannerAdLoadFailedEvent.Subscribe([](Text adUnitId, Text errorJson) {
+        Log(fmt::format("OnBannerAdLoadFailedEvent: value-{}, error-{}", adUnitId, errorJson));
+    });
+    mOnBannerAdLoadedEvent.Subscribe(OnPluginLoaded);
+    mOnBannerAdClickedEvent.Subscribe([](Text json) { Log("OnBannerAdClickedEvent: value-" + json); });
 }
 
 services::AdHandlers MediationHandlers() {
@@ -94,6 +122,7 @@ void BannerAds::InitBannerAds(const std::string& adUnitId, const std::string& am
 }
 
 void BannerAds::InitZoltBanner() {
+    SubscribeToPlugin();
     Call(&ZoltMaxAdsManager::createBanner, banner.adUnitId, banner.amazonSlotId,
          static_cast<int32_t>(banner.bannerPosition), GetSafeMargins());
     if (AdsImpl::IsBannerShown) {
@@ -175,23 +204,12 @@ bool BannerAds::IsBannerLoaded() {
 void BannerAds::HandleBackgroundCallback(const std::string& function, const std::string& args,
                                          const std::string& args1) {
     using namespace services::PluginCallback;
-    if (!banner.isAndroidBanner) return;
-
-    if (function == BannerLoaded) {
-        Log("OnBannerAdLoadedEvent: value-" + args);
-        banner.isBannerLoaded = true;
-        if (!AdsImpl::IsBannerShown) HideBanner();
-    } else if (function == BannerLoadFailed) {
-        Log(fmt::format("OnBannerAdLoadFailedEvent: value-{}, error-{}", args, args1));
-    } else if (function == BannerRevenuePaid) {
-        OnPluginRevenue(args);
-    } else if (function == BannerClicked) {
-        Log("OnBannerAdClickedEvent: value-" + args);
-    } else if (function == BannerExpanded) {
-        Log("OnBannerAdExpandedEvent: value-" + args);
-    } else if (function == BannerCollapsed) {
-        Log("OnBannerAdCollapsedEvent: value-" + args);
-    }
+    if (function == BannerLoaded) mOnBannerAdLoadedEvent.Raise(args);
+    if (function == BannerLoadFailed) mOnBannerAdLoadFailedEvent.Raise(args, args1);
+    if (function == BannerRevenuePaid) mOnBannerAdRevenuePaidEvent.Raise(args);
+    if (function == BannerClicked) mOnBannerAdClickedEvent.Raise(args);
+    if (function == BannerExpanded) mOnBannerAdExpandedEvent.Raise(args);
+    if (function == BannerCollapsed) mOnBannerAdCollapsedEvent.Raise(args);
 }
 
 std::string BannerAds::GetSafeMargins() {

@@ -20,7 +20,7 @@ public:
 
     static void ShowBanner();
     static void HideBanner();
-    /// Nothing shows it again in this run.
+    /// Final: a later `ShowBanner` is ignored.
     static void DestroyBanner();
     /// The data is kept, and sent again with every show.
     static void SetBannerCustomData(const Dictionary& customData);

@@ -36,7 +36,7 @@ protected:
     void SetHistoryRevenue(AdFormat adFormat, double revenue);
     double GetHistoryMaxRevenue(AdFormat adFormat);
 
-    /// Marks the better of the two, the base ad on a tie. Either may be null.
+    /// `topAd` wins only by paying more. Either may be null.
     static void SetWinner(ZoltAdInfo* baseAd, ZoltAdInfo* topAd);
     /// The first of those that pay most; null for an empty list.
     static SharedAd BestOf(const AdList& ads);

@@ -1,5 +1,5 @@
-// When the last interstitial or app-open ad closed, from which the next one keeps its distance. Rewarded
-// videos are the player's own wish, and do not count.
+// Keeps a distance between the full-screen ads that come unasked. Rewarded videos are the player's own wish,
+// and do not count.
 #pragma once
 
 #include <string>

@@ -14,17 +14,12 @@ namespace brightmere::sdk {
 using services::AdMediation;
 using services::Call;
 
-void SingleUnitAds::Start() {
-    Call(&AdMediation::Subscribe, traits_.kind,
-         {
-             .loaded = std::bind_front(&SingleUnitAds::OnLoaded, this),
-             .loadFailed = std::bind_front(&SingleUnitAds::OnLoadFailed, this),
-             .displayed = std::bind_front(&SingleUnitAds::OnDisplayed, this),
-             .displayFailed = std::bind_front(&SingleUnitAds::OnDisplayFailed, this),
-             .clicked = [this](const AdInfo& ad) { Log(Describe("Clicked", ad)); },
-             .revenuePaid = std::bind_front(&SingleUnitAds::OnRevenuePaid, this),
-             .hidden = std::bind_front(&SingleUnitAds::OnHidden, this),
-         });
+void SingleUnitAds::Start(services::AdHandlers handlers) {
+    handlers.loaded = std::bind_front(&SingleUnitAds::OnLoaded, this);
+    handlers.displayed = std::bind_front(&SingleUnitAds::OnDisplayed, this);
+    handlers.displayFailed = std::bind_front(&SingleUnitAds::OnDisplayFailed, this);
+    handlers.clicked = [this](const AdInfo& ad) { Log(Describe("Clicked", ad)); };
+    Call(&AdMediation::Subscribe, traits_.kind, std::move(handlers));
     LoadAd();
 }
 
@@ -76,11 +71,12 @@ void SingleUnitAds::OnLoaded(const AdInfo& ad) {
     EventManager::TriggerAdRequestEvent(EventConst::AdFilled, Request(), {.revenue = ad.revenue});
 }
 
-void SingleUnitAds::OnLoadFailed(const std::string& adUnitId, const AdError& error) {
+void SingleUnitAds::RetryFailedLoad(const std::string& adUnitId, const AdError& error,
+                                    const std::string& reportedReason) {
     Log(fmt::format("{}LoadFailedEvent: id-{}, code-{}, message-{}", traits_.handlerPrefix, adUnitId,
                     ToString(error.code), error.message));
     EventManager::TriggerAdRequestEvent(EventConst::AdRequestFailed, Request(),
-                                        {.failReason = traits_.reportsFailReason ? error.message : ""});
+                                        {.failReason = reportedReason});
     RetryWithBackOff(retryAttempt, [this] { LoadAd(); });
 }
 
@@ -96,11 +92,6 @@ void SingleUnitAds::OnDisplayFailed(const AdInfo& ad, const AdError& error) {
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad,
                                           {.requestKey = showingRequestKey, .failReason = error.message});
     CloseShow();
-}
-
-void SingleUnitAds::OnRevenuePaid(const AdInfo& ad) const {
-    Log(Describe("RevenuePaid", ad));
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad, RevenueDetails());
 }
 
 }  // namespace brightmere::sdk

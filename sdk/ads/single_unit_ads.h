@@ -15,35 +15,31 @@ protected:
         std::string_view logTag;
         /// The start of each handler's name in the log.
         std::string_view handlerPrefix;
-        bool reportsFailReason;
     };
 
     SingleUnitAds(const Traits& traits, std::string unit, std::string slot)
         : CacheAds(std::move(unit), std::move(slot)), traits_(traits) {}
 
-    /// Subscribes to the mediation, and makes the first request.
-    void Start();
+    /// Subscribes to the mediation, and makes the first request. `handlers` brings those in which the formats
+    /// differ: `loadFailed`, `revenuePaid` and `hidden`.
+    void Start(services::AdHandlers handlers);
     void LoadAd();
     bool IsUnitReady() const;
     void ShowUnit(const std::string& placement, const Dictionary& customData);
+    void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
+                         const std::string& reportedReason);
     /// Loads the next ad, and answers the caller.
     void CloseShow();
+    void Log(std::string_view message) const;
     std::string Describe(std::string_view event, const AdInfo& ad) const;
-
-    /// The cache size and the storage time of a paid impression.
-    virtual AdShowDetails RevenueDetails() const = 0;
-    virtual void OnHidden(const AdInfo& ad) = 0;
 
     Action onDismissHandler;
 
 private:
-    void Log(std::string_view message) const;
     AdRequest Request() const { return {traits_.format, baseAdId, "2-0", requestKey}; }
     void OnLoaded(const AdInfo& ad);
-    void OnLoadFailed(const std::string& adUnitId, const AdError& error);
     void OnDisplayed(const AdInfo& ad) const;
     void OnDisplayFailed(const AdInfo& ad, const AdError& error);
-    void OnRevenuePaid(const AdInfo& ad) const;
 
     Traits traits_;
     int retryAttempt = 0;

@@ -9,7 +9,8 @@
 
 namespace brightmere::sdk {
 
-/// Sends an event that is kept from the app-log and the second analytics services.
+/// Sends an event that is kept from the app-log and the second analytics services. The flag that says so
+/// reaches no service, so its place among the parameters does not matter.
 void SendAdEvent(std::string_view eventName, Dictionary parameters = {});
 
 /// "ad_show" and "ad_result" for a request that shows nothing. `resultExtra` goes with the second.

@@ -72,7 +72,7 @@ void TellSocialNetwork(const EventConfig& rule) {
 /// The full-screen impressions of the current 24 hours since the first open, this one included.
 int CountFullscreenImpression() {
     const EventConfig daily{.event_name = EventConst::DailyFullScreenIAP, .event_reset_period = HoursPerDay};
-    CheckEventConfig(daily);
+    ResetInNewPeriod(daily);
     return AddCount(daily);
 }
 

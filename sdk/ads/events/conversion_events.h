@@ -1,5 +1,5 @@
-// The events that mark a valuable player for the ad and attribution networks. Which events there are, and
-// when they fire, is data: lists of rules in remote configuration.
+// Conversions: the events by which a campaign learns which of its players were worth winning. Which there
+// are, and when they fire, is data: lists of rules in remote configuration.
 #pragma once
 
 #include <string>

@@ -49,7 +49,7 @@ bool HasFilled(const EventConfig::PreFillEcpm& needed) {
 
 bool CheckEventConfig(const EventConfig& rule) {
     if (rule.event_name.empty() || !IsInWindow(rule)) return false;
-    if (rule.event_reset_period > 0 && Preferences::GetInt(TimesKey(rule)) != PeriodIndex(rule)) Reset(rule);
+    ResetInNewPeriod(rule);
     if (Preferences::GetInt(FrequencyKey(rule)) > 0) {
         if (rule.is_single) return false;
         if (rule.event_reset_sent) Reset(rule);
@@ -61,6 +61,10 @@ void Reset(const EventConfig& rule) {
     Preferences::SetInt(TimesKey(rule), PeriodIndex(rule));
     Preferences::DeleteKey(FrequencyKey(rule));
     Preferences::DeleteKey(ValueKey(rule));
+}
+
+void ResetInNewPeriod(const EventConfig& rule) {
+    if (rule.event_reset_period > 0 && Preferences::GetInt(TimesKey(rule)) != PeriodIndex(rule)) Reset(rule);
 }
 
 bool TakesFormat(const EventConfig& rule, std::string_view format) {

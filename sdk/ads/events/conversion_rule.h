@@ -11,6 +11,7 @@ namespace brightmere::sdk {
 /// Whether the rule may fire now. Starts its counters again when that is due.
 bool CheckEventConfig(const EventConfig& rule);
 void Reset(const EventConfig& rule);
+void ResetInNewPeriod(const EventConfig& rule);
 
 /// Whether ads of that format count for the rule.
 bool TakesFormat(const EventConfig& rule, std::string_view format);

@@ -44,7 +44,7 @@ struct EventConfig {
 
     /// The name of an `AccrueEventId`.
     std::string id = "None";
-    /// Also the stem of the rule's preference keys.
+    /// The counters are stored under it, so two rules of one name share them.
     std::string event_name;
     std::string adjust_event_token;
     /// When set, attribution hears of a firing too.

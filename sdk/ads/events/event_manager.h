@@ -1,4 +1,4 @@
-// Turns what happens to ads into analytics events, attribution revenue and conversions.
+// Where the strategies report their requests and shows, for analytics, attribution and the conversion rules.
 #pragma once
 
 #include <string>

@@ -131,6 +131,7 @@ bool InterstitialAds::IsLoadTimeOut(CalendarTime loadStartTime) {
 }
 
 void InterstitialAds::CancelTheLoadTask(const std::string& unitId) {
+    if (unitId.empty()) return;
     Call(&ZoltMaxAdsManager::destroyLoadingInterstitial, unitId);
     if (!ZoltamoSdk::IsDebugMode()) {
         SendAdEvent("loading_task_timeout", {{AdParameter::AdFormat, AdFormat::INTER},

@@ -7,7 +7,6 @@
 #include "sdk/ads/frequency_cap.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/core/status_manager.h"
-#include "sdk/core/zolt_logger.h"
 
 namespace brightmere::sdk {
 
@@ -15,20 +14,21 @@ InterstitialAdsCsv1::InterstitialAdsCsv1(std::string unit, std::string slot)
     : SingleUnitAds({.format = AdFormat::INTER,
                      .kind = services::AdKind::Interstitial,
                      .logTag = TAG,
-                     .handlerPrefix = "OnInterstitial",
-                     .reportsFailReason = true},
+                     .handlerPrefix = "OnInterstitial"},
                     std::move(unit), std::move(slot)) {
     AnalyticsManager::UserProperty(AdConst::InterstitialUserProperty, "csv1");
 }
 
 void InterstitialAdsCsv1::InitializeInterstitialAds() {
     mOnApplicationResumeEvent.Subscribe([this] { OnApplicationResumeEvent(); });
-    Start();
+    Start({.loadFailed = std::bind_front(&InterstitialAdsCsv1::OnInterstitialLoadFailedEvent, this),
+           .revenuePaid = std::bind_front(&InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent, this),
+           .hidden = std::bind_front(&InterstitialAdsCsv1::OnInterstitialHiddenEvent, this)});
 }
 
-bool InterstitialAdsCsv1::ShowInterstitial(const std::string& placement, const Dictionary& customData,
-                                           Action onDismiss, float delay) {
-    if (!IsInterstitialReady()) {
+bool InterstitialAdsCsv1::ShowInterstitialAd(const std::string& placement, const Dictionary& customData,
+                                             Action onDismiss, float delay) {
+    if (!IsInterstitialAdReady()) {
         SendRefusedShow(AdFormat::INTER, placement, AdResult::NoAd);
         SendEmptyTrigger(AdFormat::INTER, placement);
         return false;
@@ -46,14 +46,21 @@ bool InterstitialAdsCsv1::ShowInterstitial(const std::string& placement, const D
     return true;
 }
 
-AdShowDetails InterstitialAdsCsv1::RevenueDetails() const {
-    return {.requestKey = showingRequestKey, .cache_size = 0, .storage_time = GetStorageTime()};
+void InterstitialAdsCsv1::OnInterstitialLoadFailedEvent(const std::string& adUnitId, const AdError& error) {
+    RetryFailedLoad(adUnitId, error, error.message);
 }
 
-void InterstitialAdsCsv1::OnHidden(const AdInfo& ad) {
+void InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent(const AdInfo& ad) const {
+    Log(Describe("RevenuePaid", ad));
+    EventManager::TriggerAdLifecycleEvent(
+        AdLifecycle::RevenuePaid, ad,
+        {.requestKey = showingRequestKey, .cache_size = 0, .storage_time = GetStorageTime()});
+}
+
+void InterstitialAdsCsv1::OnInterstitialHiddenEvent(const AdInfo& ad) {
     if (!std::exchange(AdsImpl::AdShown, false)) return;
     FrequencyCap::RecordClose(ad.placement);
-    ZoltLogger::Log(TAG, fmt::format("{}, placement-{}", Describe("Hidden", ad), ad.placement));
+    Log(fmt::format("{}, placement-{}", Describe("Hidden", ad), ad.placement));
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = showingRequestKey});
     CloseShow();
 }

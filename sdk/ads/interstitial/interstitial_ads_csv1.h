@@ -11,14 +11,21 @@ public:
     InterstitialAdsCsv1(std::string unit, std::string slot);
 
     void InitializeInterstitialAds() override;
-    bool IsInterstitialReady() const override { return IsUnitReady(); }
-    bool ShowInterstitial(const std::string& placement, const Dictionary& customData, Action onDismiss,
-                          float delay) override;
+    bool IsInterstitialAdReady() const { return IsUnitReady(); }
+    bool ShowInterstitialAd(const std::string& placement, const Dictionary& customData, Action onDismiss,
+                            float delay);
 
 private:
-    AdShowDetails RevenueDetails() const override;
+    bool IsInterstitialReady() const override { return IsInterstitialAdReady(); }
+    bool ShowInterstitial(const std::string& placement, const Dictionary& customData, Action onDismiss,
+                          float delay) override {
+        return ShowInterstitialAd(placement, customData, std::move(onDismiss), delay);
+    }
+
+    void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const AdError& error);
+    void OnInterstitialRevenuePaidEvent(const AdInfo& ad) const;
     /// Whichever of these two comes first closes the show.
-    void OnHidden(const AdInfo& ad) override;
+    void OnInterstitialHiddenEvent(const AdInfo& ad);
     void OnApplicationResumeEvent();
 };
 

@@ -1,6 +1,5 @@
-// The frame of csv7, csv7.2 and csv7.3. Requests run in cycles: a cycle begins at the floor that recent fills
-// have reached, and climbs to the next floor after every paid fill. A show takes the cached ad that pays
-// most.
+// The frame of csv7 and its two variants. Requests run in cycles: a cycle begins at the floor that recent
+// fills have reached, and tries the next floor up after each paid fill. The player sees the best-paying ad.
 #pragma once
 
 #include "sdk/ads/events/event_manager.h"
@@ -69,7 +68,7 @@ private:
     void SendNoAdEvent(const std::string& placement) const;
     void CheckCacheExpired();
 
-    /// Every fill of the current cycle, cached or not.
+    /// The candidates for this cycle's winner, which include fills that the plug-in did not keep.
     AdList cachedAdList;
     /// "unit_keywords" of the request in flight, and of the highest floor.
     std::string waterfallConfig;

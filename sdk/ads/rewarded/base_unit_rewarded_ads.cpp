@@ -2,12 +2,10 @@
 
 #include <stdexcept>
 
-#include "services/registry.h"
-
 namespace brightmere::sdk {
 
 void BaseUnitRewardedAds::RequestRewardedVideo() {
-    if (!services::Call(&services::AdMediation::IsInitialized)) return;
+    if (!HasMediationStarted()) return;
     if (IsReady(baseAdId)) {
         Log("rewarded video ready");
         return;

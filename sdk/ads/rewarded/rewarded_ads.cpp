@@ -56,6 +56,10 @@ void RewardedAds::Log(std::string_view message) {
     ZoltLogger::Log(TAG, message);
 }
 
+bool RewardedAds::HasMediationStarted() {
+    return Call(&AdMediation::IsInitialized);
+}
+
 bool RewardedAds::IsReady(const std::string& adUnitId) {
     return Call(&AdMediation::IsReady, adUnitId);
 }
@@ -63,10 +67,6 @@ bool RewardedAds::IsReady(const std::string& adUnitId) {
 int RewardedAds::GetCacheSize() const {
     return static_cast<int>(std::ranges::count_if(adsInfoList, IsReady, &AdConfigInfo::aid)) +
            (IsReady(baseAdId) ? 1 : 0);
-}
-
-bool RewardedAds::IsRewardedAvailable() const {
-    return Call(&AdMediation::IsInitialized) && GetCacheSize() > 0;
 }
 
 void RewardedAds::RequestUnit(const std::string& adUnitId, const std::string& type, int cacheSize) {
@@ -137,6 +137,7 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const RewardLi
     Call(&AdMediation::Show, AdKind::Rewarded, unit, placement, data);
     WatchForLostClose([this, unit] {
         ZoltLogger::LogError(TAG, "No callback ended the show of " + unit);
+        LeaveScreen();
         EndShow(unit, isRewardReceived);
     });
     return true;
@@ -171,6 +172,7 @@ void RewardedAds::OnRewardedAdReceivedRewardEvent(const AdInfo& ad) {
 }
 
 void RewardedAds::OnRewardedAdDisplayFailedEvent(const AdInfo& ad, const AdError& error) {
+    LeaveScreen();
     Log(fmt::format("{}, code-{}, message-{}", DescribeAd("OnRewardedAdDisplayFailedEvent", ad),
                     ToString(error.code), error.message));
     AdShowDetails show = ShowDetails();
@@ -180,6 +182,7 @@ void RewardedAds::OnRewardedAdDisplayFailedEvent(const AdInfo& ad, const AdError
 }
 
 void RewardedAds::OnRewardedAdHiddenEvent(const AdInfo& ad) {
+    LeaveScreen();
     Log(DescribeAd("OnRewardedAdHiddenEvent", ad));
     // The event tells what the network reported, which the play time may still overrule.
     AdShowDetails show = ShowDetails();
@@ -206,9 +209,12 @@ void RewardedAds::Answer(bool isRewarded) {
     if (const RewardCallback callback = std::exchange(rewardCallback, nullptr)) callback(isRewarded);
 }
 
-void RewardedAds::EndShow(const std::string& adUnitId, bool isRewarded) {
+void RewardedAds::LeaveScreen() {
     AdsImpl::AdShown = false;
     displaying_id.clear();
+}
+
+void RewardedAds::EndShow(const std::string& adUnitId, bool isRewarded) {
     isRewardReceived = false;
     ClearShowedReqeustKey(adUnitId);
     // Only now, so that a caller who asks for another video at once finds this one out of the way.

@@ -21,7 +21,7 @@ public:
 
     /// Subscribes to the mediation, and makes the first request.
     void InitializeRewardedAds();
-    bool IsRewardedAvailable() const;
+    virtual bool IsRewardedAvailable() const = 0;
     /// When it answers true, `callback` learns once whether the reward was earned.
     bool ShowRewardedVideo(const std::string& placement, const RewardList& rewardList,
                            const Dictionary& customData, RewardCallback callback);
@@ -45,6 +45,7 @@ protected:
     virtual void OnApplicationResumeEvent();
 
     static void Log(std::string_view message);
+    static bool HasMediationStarted();
     static bool IsReady(const std::string& adUnitId);
     /// How many units are ready.
     int GetCacheSize() const;
@@ -60,6 +61,7 @@ private:
     void SerializeRewardList(const RewardList& rewardList);
     bool HasPlayedLongEnough() const;
     void Answer(bool isRewarded);
+    void LeaveScreen();
     void EndShow(const std::string& adUnitId, bool isRewarded);
     AdShowDetails ShowDetails() const { return {.requestKey = showingRequestKey, .rewardData = rewardData}; }
 

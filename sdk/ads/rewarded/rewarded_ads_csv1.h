@@ -11,11 +11,15 @@ public:
     RewardedAdsCsv1(const std::string& unit, const std::string& slot)
         : BaseUnitRewardedAds({unit, slot}, "csv1") {}
 
+    bool IsRewardedAdReady() const { return HasMediationStarted() && IsReady(baseAdId); }
+    bool IsRewardedAvailable() const override { return IsRewardedAdReady(); }
+
 private:
     void OnFill(const AdInfo& /*ad*/) override { retryAttempt = 0; }
     void RequestAfterShow(const std::string& /*shownUnit*/) override { RequestRewardedVideo(); }
     std::string GetMaxRewardedAd() const override { return baseAdId; }
 
+    /// Nothing is counted: the one ad is there at its fill and its show, and gone otherwise.
     int ReportedCacheSize(AdLifecycle moment) const override {
         return moment == AdLifecycle::Loaded || moment == AdLifecycle::Display ? 1 : 0;
     }

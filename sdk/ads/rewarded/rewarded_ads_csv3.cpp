@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/platform/preferences.h"
-#include "services/registry.h"
 
 namespace brightmere::sdk {
 namespace {
@@ -56,7 +55,7 @@ std::string RewardedAdsCsv3::GetTopRewardedAdId(double baseEcpm) const {
 }
 
 void RewardedAdsCsv3::RequestTopRewardedVideo(const std::string& topRewardedAdId) {
-    if (!services::Call(&services::AdMediation::IsInitialized) || topRewardedAdId.empty()) return;
+    if (!HasMediationStarted() || topRewardedAdId.empty()) return;
     if (IsTopRewardedAdReady()) {
         Log("top rewarded video ready");
         return;

@@ -10,13 +10,15 @@ class RewardedAdsCsv3 final : public BaseUnitRewardedAds {
 public:
     explicit RewardedAdsCsv3(const RewardedSetup& setup) : BaseUnitRewardedAds(setup, "csv3") {}
 
+    bool IsRewardedAvailable() const override { return IsBaseRewardedAdReady() || IsTopRewardedAdReady(); }
+
 private:
     void OnFill(const AdInfo& ad) override;
     void RequestAfterShow(const std::string& shownUnit) override;
     /// The base unit or the first ready top unit, which wins a tie.
     std::string GetMaxRewardedAd() const override;
 
-    bool IsBaseRewardedAdReady() const { return IsReady(baseAdId); }
+    bool IsBaseRewardedAdReady() const { return HasMediationStarted() && IsReady(baseAdId); }
     bool IsTopRewardedAdReady() const;
     /// The lowest floor above `baseEcpm`, else the highest one; empty without top units.
     std::string GetTopRewardedAdId(double baseEcpm) const;

@@ -11,8 +11,10 @@ public:
     explicit RewardedAdsCsv7(const RewardedSetup& setup, std::string_view version = "csv7")
         : RewardedAds(setup, version) {}
 
+    bool IsRewardedAvailable() const final { return HasMediationStarted() && GetCacheSize() > 0; }
+
 protected:
-    /// A paid fill climbs only while fewer units than this are ready.
+    /// With this many units ready, the cache counts as full.
     virtual int64_t ClimbLimit() const;
     /// A free floor above `ecpm`, with `step` as the stride of the search from the lowest floor up.
     virtual std::optional<AdConfigInfo> FloorToClimbTo(double ecpm, int32_t step) const;
@@ -21,7 +23,7 @@ protected:
 
 private:
     using RewardedAds::LoadAd;
-    /// Dropped for a unit that is ready, loading or on screen.
+    /// A unit holds one ad at a time, so a request is dropped from its load until its close.
     void LoadAd(const AdConfigInfo& config, LoadState state) final;
     std::optional<AdConfigInfo> GetAdUnitId(double baseRevenue) final;
     void RequestFirst() final { LoadAd(BaseUnit(), LoadState::BASE); }

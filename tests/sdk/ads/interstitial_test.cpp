@@ -41,6 +41,17 @@ TEST_P(EveryInterstitialTest, LoadsShowsAndAnswersOnce) {
     EXPECT_THAT(Requests("INTER"), SizeIs(requests)) << "a full cache rests";
 }
 
+TEST_P(EveryInterstitialTest, ReportsAShowThatTheResumeClosedInItsOwnWay) {
+    StartAds(WithFloors(GetParam().remote), R"("*": {"hiddenDelay": 1})");
+    ASSERT_TRUE(ShowInterstitial());
+    CloseAdAfter(2);
+    RunSeconds(2);
+    const std::string key = Events("interstitial_ad_show", {"request_key"}).at(0);
+    const std::map<std::string, Texts> keysOfResults{
+        {"csv1", {}}, {"csv7", {""}}, {"csv7.2", {key}}, {"csv7.3", {key, ""}}};
+    EXPECT_EQ(Events("ad_result", {"request_key"}), keysOfResults.at(GetParam().version));
+}
+
 INSTANTIATE_TEST_SUITE_P(Ads, EveryInterstitialTest, Values(Csv1, Csv7, Csv7_2, Csv7_3));
 
 class InterstitialMishapTest : public AdsTest,

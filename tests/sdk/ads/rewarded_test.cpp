@@ -4,7 +4,7 @@ namespace brightmere::testing {
 namespace {
 
 using sdk::AdManager;
-using namespace std::chrono_literals;
+using namespace std::literals;
 
 constexpr Strategy Csv1{"csv1", R"("ads_single_rewarded_test": true)"};
 constexpr Strategy Csv3{"csv3", ""};
@@ -56,20 +56,20 @@ TEST_P(EveryRewardedTest, EveryMishapIsAnsweredOnce) {
     EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("NoAd", "Failed", "Break", "Break", _));
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedTest, Values(Csv1, Csv3, Csv7, Csv8));
-
-using RewardedTest = AdsTest;
-
-TEST_F(RewardedTest, LongAbsenceIsRewardedAtTheResumeAndNotAgainAtTheClose) {
-    StartAds({}, R"("video": {"lose": "reward", "hiddenDelay": 2})");
+TEST_P(EveryRewardedTest, LongAbsenceIsRewardedOnceAndOnlyCsv1WaitsForTheClose) {
+    StartAds(GetParam().remote, R"("video": {"lose": "reward", "hiddenDelay": 2})");
     ASSERT_TRUE(ShowRewarded());
     host.startedAt += 30s;
     CloseAdAfter(0);
     RunSeconds(0.6);
-    EXPECT_THAT(rewards, ElementsAre(true));
+    EXPECT_EQ(rewards.empty(), GetParam().version == "csv1"sv);
     RunSeconds(6);
     EXPECT_THAT(rewards, ElementsAre(true));
 }
+
+INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedTest, Values(Csv1, Csv3, Csv7, Csv8));
+
+using RewardedTest = AdsTest;
 
 TEST_F(RewardedTest, HandlerMayAskForTheNextVideo) {
     StartAds(WithFloors());
