@@ -1,9 +1,9 @@
 #include "flow/board_seams.h"
 
 #include "flow/dialogs/game_setting_dialog.h"
+#include "flow/dialogs/level_error_dialog.h"
 #include "flow/procedures/game_procedure.h"
 #include "flow/screens/game_panel.h"
-#include "flow/screens/level_error_dialog.h"
 #include "flow/success/success_panel.h"
 #include "framework/ui/ui_manager.h"
 #include "game/seams/screen_seam.h"

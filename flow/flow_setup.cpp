@@ -4,17 +4,22 @@
 #include "flow/board_seams.h"
 #include "flow/debug/debug_panel.h"
 #include "flow/dialogs/game_setting_dialog.h"
+#include "flow/dialogs/level_error_dialog.h"
 #include "flow/dialogs/privacy_dialog.h"
 #include "flow/dialogs/rate_dialog.h"
+#include "flow/dialogs/rate_star.h"
 #include "flow/dialogs/setting_dialog.h"
-#include "flow/guides/guides.h"
+#include "flow/guides/booster_unlock_dialog.h"
+#include "flow/guides/booster_use_tutorial_controller.h"
+#include "flow/guides/gameplay_guide_banner_view.h"
+#include "flow/guides/gameplay_guide_controller.h"
+#include "flow/guides/guide_seams.h"
 #include "flow/procedures/entrance_procedure.h"
 #include "flow/procedures/game_procedure.h"
 #include "flow/procedures/home_procedure.h"
 #include "flow/procedures/loading_procedure.h"
 #include "flow/screens/game_panel.h"
 #include "flow/screens/home_panel.h"
-#include "flow/screens/level_error_dialog.h"
 #include "flow/screens/level_label.h"
 #include "flow/screens/load_panel.h"
 #include "flow/screens/save_failure_notice.h"
@@ -33,13 +38,18 @@ void RegisterProcedures() {
 }
 
 void RegisterScreens() {
-    ComponentRegistry::Register<Confetti, GamePanel, HomePanel, LevelErrorDialog, LevelLabel, LoadPanel,
-                                SaveFailureNotice, SplashPanel, SuccessPanel>();
+    ComponentRegistry::Register<Confetti, GamePanel, HomePanel, LevelLabel, LoadPanel, SaveFailureNotice,
+                                SplashPanel, SuccessPanel>();
 }
 
 void RegisterDialogs() {
-    ComponentRegistry::Register<AdLoadPanel, DebugPanel, GameSettingDialog, PrivacyDialog, RateDialog,
-                                RateStar, SettingDialog>();
+    ComponentRegistry::Register<AdLoadPanel, DebugPanel, GameSettingDialog, LevelErrorDialog, PrivacyDialog,
+                                RateDialog, RateStar, SettingDialog>();
+}
+
+void RegisterGuides() {
+    ComponentRegistry::Register<BoosterUnlockDialog, BoosterUseTutorialController, GameplayGuideBannerView,
+                                GameplayGuideController>();
 }
 
 void InstallSeams() {
@@ -54,7 +64,7 @@ void RegisterFlowComponents() {
     RegisterProcedures();
     RegisterScreens();
     RegisterDialogs();
-    RegisterGuideComponents();
+    RegisterGuides();
     InstallSeams();
 }
 

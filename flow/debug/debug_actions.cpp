@@ -1,10 +1,10 @@
 #include "flow/debug/debug_actions.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/core.h>
 
-#include "flow/debug/debug_input.h"
 #include "flow/debug/debug_language_preference.h"
 #include "flow/procedures/game_procedure.h"
 #include "flow/screens/game_panel.h"
@@ -17,10 +17,12 @@
 #include "game/progress/game_session_stats.h"
 #include "services/ad_mediation.h"
 #include "services/registry.h"
+#include "services/value_text.h"
 
 namespace brightmere::DebugActions {
-
 namespace {
+
+using services::ParseNumber;
 
 constexpr int ItemsPerGrant = 10;
 constexpr int JewelPriorityGroups = 3;
@@ -32,14 +34,28 @@ constexpr float MaxFrames = 600;
 /// These leave room to count on, and still fit their labels.
 constexpr int MaxLevel = 999'999;
 constexpr int MaxMoves = 999'999;
-constexpr float MaxPlaySeconds = 9999 * 60 + 59;
+constexpr float SecondsPerMinute = 60;
+constexpr float MaxPlaySeconds = 10000 * SecondsPerMinute - 1;
 
 void Toast(std::string_view message) {
     UIManager::Instance().ShowToast(message);
 }
 
+/// Seconds, from "90", "1.5" or "1:30"; never negative.
+std::optional<float> ParsePlayTime(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        const std::optional<float> seconds = ParseNumber<float>(text);
+        return seconds >= 0.0f ? seconds : std::nullopt;
+    }
+    const int minutes = ParseNumber<int>(text.substr(0, colon)).value_or(-1);
+    const int seconds = ParseNumber<int>(text.substr(colon + 1)).value_or(-1);
+    if (minutes < 0 || seconds < 0) return std::nullopt;
+    return static_cast<float>(minutes) * SecondsPerMinute + static_cast<float>(seconds);
+}
+
 void ApplyFrames(std::string_view name, float& frames, float least, std::string_view text) {
-    const std::optional<float> typed = ParseDebugFloat(text);
+    const std::optional<float> typed = ParseNumber<float>(text);
     if (!typed) return Toast(fmt::format("{}: invalid", name));
     frames = std::max(least, std::min(*typed, MaxFrames));
     Toast(fmt::format("{} = {}", name, frames));
@@ -48,7 +64,7 @@ void ApplyFrames(std::string_view name, float& frames, float least, std::string_
 }  // namespace
 
 void JumpToLevel(std::string_view text) {
-    const int levelId = std::min(ParseDebugInt(text).value_or(0), MaxLevel);
+    const int levelId = std::min(ParseNumber<int>(text).value_or(0), MaxLevel);
     if (levelId <= 0) return Toast("Invalid level id");
     DataManager::SetLevelId(levelId);
     if (LevelManager* level = LevelManager::Instance()) level->LoadLevelIndex(levelId);
@@ -85,14 +101,14 @@ void ApplyMoveFrames(std::string_view text) {
 }
 
 void ApplySettlementMoves(std::string_view text) {
-    const std::optional<int> moves = ParseDebugInt(text);
+    const std::optional<int> moves = ParseNumber<int>(text);
     if (!moves || *moves < 0) return Toast("Moves: invalid");
     GameSessionStats::DebugSetPlayerBatchMoveCount(std::min(*moves, MaxMoves));
     Toast(fmt::format("Moves = {}", GameSessionStats::PlayerBatchMoveCount()));
 }
 
 void ApplySettlementTime(std::string_view text) {
-    const std::optional<float> seconds = ParseDebugTime(text);
+    const std::optional<float> seconds = ParsePlayTime(text);
     if (!seconds) return Toast("Time: use mm:ss or seconds");
     GameSessionStats::DebugSetPlayTimeSeconds(std::min(*seconds, MaxPlaySeconds));
     Toast("Time = " + GameSessionStats::FormatPlayTimeForUi());

@@ -3,18 +3,20 @@
 #include <fmt/core.h>
 
 #include "engine/scene/fields.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "flow/debug/debug_actions.h"
 #include "flow/debug/debug_language_preference.h"
 #include "flow/screens/game_panel.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/exp_manager.h"
 #include "framework/text/invariant.h"
+#include "framework/ui/button_touch_effect.h"
 #include "game/data/const.h"
 #include "game/level_manager.h"
 #include "game/progress/game_session_stats.h"
 
 namespace brightmere {
-
 namespace {
 
 void SetLabel(const Handle<Text>& label, std::string text) {

@@ -3,15 +3,14 @@
 #pragma once
 
 #include <functional>
-#include <string>
-#include <string_view>
 
-#include "engine/ui/input_field.h"
-#include "engine/ui/text.h"
-#include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 
 namespace brightmere {
+
+class ButtonTouchEffect;
+class InputField;
+class Text;
 
 class DebugPanel final : public UIBase {
 public:

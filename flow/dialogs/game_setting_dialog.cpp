@@ -6,6 +6,7 @@
 #include "flow/sdk_glue/analytic_controller.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/procedure_manager.h"
+#include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_manager.h"
 #include "game/level_manager.h"
 
@@ -17,8 +18,8 @@ void GameSettingDialog::DismissIfOpen() {
 
 void GameSettingDialog::BindFields(Fields& fields) {
     SettingDialogBase::BindFields(fields);
-    fields("HomeBtn", HomeBtn);
-    fields("ReplayBtn", ReplayBtn);
+    fields.Required("HomeBtn", HomeBtn);
+    fields.Required("ReplayBtn", ReplayBtn);
 }
 
 void GameSettingDialog::OnStart() {

@@ -3,12 +3,13 @@
 #include <utility>
 
 #include "engine/scene/fields.h"
+#include "framework/ui/button_touch_effect.h"
 
 namespace brightmere {
 
 void PrivacyDialog::BindFields(Fields& fields) {
     UIBase::BindFields(fields);
-    fields("MainButton", MainButton);
+    fields.Required("MainButton", MainButton);
 }
 
 void PrivacyDialog::OnStart() {

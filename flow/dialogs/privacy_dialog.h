@@ -3,10 +3,11 @@
 
 #include <functional>
 
-#include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 
 namespace brightmere {
+
+class ButtonTouchEffect;
 
 /// Its one argument is a `std::function<void()>`, run after the acceptance.
 class PrivacyDialog final : public UIBase {

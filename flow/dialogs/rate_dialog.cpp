@@ -1,12 +1,13 @@
 #include "flow/dialogs/rate_dialog.h"
 
 #include "engine/scene/fields.h"
+#include "flow/dialogs/rate_star.h"
 #include "flow/sdk_glue/analytic_controller.h"
 #include "framework/data/data_manager.h"
+#include "framework/ui/button_touch_effect.h"
 #include "sdk/core/rate_review_manager.h"
 
 namespace brightmere {
-
 namespace {
 
 using sdk::RateResult;
@@ -19,9 +20,9 @@ constexpr int FullRating = 5;
 void RateDialog::BindFields(Fields& fields) {
     UIBase::BindFields(fields);
     fields("m_RateStars", m_RateStars);
-    fields("m_SubmitDisableBtn", m_SubmitDisableBtn);
-    fields("m_SubmitBtn", m_SubmitBtn);
-    fields("m_CloseBtn", m_CloseBtn);
+    fields.Required("m_SubmitDisableBtn", m_SubmitDisableBtn);
+    fields.Required("m_SubmitBtn", m_SubmitBtn);
+    fields.Required("m_CloseBtn", m_CloseBtn);
 }
 
 void RateDialog::OnCreate() {

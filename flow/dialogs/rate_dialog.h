@@ -3,11 +3,13 @@
 
 #include <vector>
 
-#include "flow/dialogs/rate_star.h"
-#include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 
 namespace brightmere {
+
+class Button;
+class ButtonTouchEffect;
+class RateStar;
 
 class RateDialog final : public UIBase {
 public:

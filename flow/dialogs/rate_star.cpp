@@ -6,7 +6,7 @@
 namespace brightmere {
 
 void RateStar::BindFields(Fields& fields) {
-    fields("m_ShowObj", m_ShowObj);
+    fields.Required("m_ShowObj", m_ShowObj);
 }
 
 void RateStar::Init(int index, std::function<void(int)> enterAction) {

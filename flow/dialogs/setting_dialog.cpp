@@ -2,6 +2,7 @@
 
 #include "engine/scene/fields.h"
 #include "framework/data/data_manager.h"
+#include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_manager.h"
 #include "sdk/core/privacy_manager.h"
 #include "sdk/core/status_manager.h"
@@ -10,10 +11,10 @@ namespace brightmere {
 
 void SettingDialog::BindFields(Fields& fields) {
     SettingDialogBase::BindFields(fields);
-    fields("ContactUsButton", ContactUsButton);
-    fields("TermsOfServiceButton", TermsOfServiceButton);
-    fields("PrivacyPolicyButton", PrivacyPolicyButton);
-    fields("DebugButton", DebugButton);
+    fields.Required("ContactUsButton", ContactUsButton);
+    fields.Required("TermsOfServiceButton", TermsOfServiceButton);
+    fields.Required("PrivacyPolicyButton", PrivacyPolicyButton);
+    fields.Required("DebugButton", DebugButton);
 }
 
 void SettingDialog::OnStart() {

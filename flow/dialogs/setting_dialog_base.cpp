@@ -5,10 +5,10 @@
 #include "framework/audio/audio_manager.h"
 #include "framework/audio/vibrate_utils.h"
 #include "framework/data/status_module.h"
+#include "framework/ui/button_touch_effect.h"
 #include "sdk/analytics/analytics_manager.h"
 
 namespace brightmere {
-
 namespace {
 
 constexpr int DialogOpened = 0;
@@ -26,16 +26,16 @@ void ShowSwitch(bool on, SceneObject& enableObj, SceneObject& disableObj) {
 
 void SettingDialogBase::BindFields(Fields& fields) {
     UIBase::BindFields(fields);
-    fields("CloseButton", CloseButton);
-    fields("AudioButton", AudioButton);
-    fields("SoundButton", SoundButton);
-    fields("VibrateButton", VibrateButton);
-    fields("AudioEnableObj", AudioEnableObj);
-    fields("AudioDisableObj", AudioDisableObj);
-    fields("SoundEnableObj", SoundEnableObj);
-    fields("SoundDisableObj", SoundDisableObj);
-    fields("VibrateEnableObj", VibrateEnableObj);
-    fields("VibrateDisableObj", VibrateDisableObj);
+    fields.Required("CloseButton", CloseButton);
+    fields.Required("AudioButton", AudioButton);
+    fields.Required("SoundButton", SoundButton);
+    fields.Required("VibrateButton", VibrateButton);
+    fields.Required("AudioEnableObj", AudioEnableObj);
+    fields.Required("AudioDisableObj", AudioDisableObj);
+    fields.Required("SoundEnableObj", SoundEnableObj);
+    fields.Required("SoundDisableObj", SoundDisableObj);
+    fields.Required("VibrateEnableObj", VibrateEnableObj);
+    fields.Required("VibrateDisableObj", VibrateDisableObj);
 }
 
 void SettingDialogBase::OnStart() {

@@ -1,13 +1,15 @@
 // What the two settings dialogs share: the player's three switches, the close button, and their events.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
-#include "engine/ui/button.h"
-#include "framework/ui/button_touch_effect.h"
 #include "framework/ui/ui_base.h"
 
 namespace brightmere {
+
+class Button;
+class ButtonTouchEffect;
 
 class SettingDialogBase : public UIBase {
 public:

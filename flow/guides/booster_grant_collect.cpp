@@ -33,8 +33,7 @@ constexpr int PunchVibrato = 8;
 constexpr float PunchElasticity = 0.55f;
 
 Vec2 RandomBurstOffset() {
-    std::uniform_real_distribution<float> offset(-FlyBurstReach, FlyBurstReach);
-    return {offset(Random::Source()), offset(Random::Source())};
+    return {Random::Between(-FlyBurstReach, FlyBurstReach), Random::Between(-FlyBurstReach, FlyBurstReach)};
 }
 
 /// A punch swings around the scale that it finds, so the one before must first come to rest.

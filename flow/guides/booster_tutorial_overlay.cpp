@@ -20,23 +20,26 @@ constexpr float HandPulseScale = 1.07f;
 }  // namespace
 
 BoosterTutorialOverlay::BoosterTutorialOverlay(SceneObject& parent)
-    : root_(SceneObject::Create("BoosterTutorialOverlay", &parent)),
-      _dimImage(SceneObject::Create("Dim", root_.Get())),
-      _handRt(CreatePointingHand(GameplayGuideConsts::Hierarchy::TutorialHandName, *root_, HandSize)) {
-    root_->StretchOverParent();
-    root_->AddComponent<CanvasGroup>();
+    : _overlayRootCg(SceneObject::Create("BoosterTutorialOverlay", &parent).AddComponent<CanvasGroup>()),
+      _dimImage(SceneObject::Create("Dim", &Root())),
+      _handRt(CreatePointingHand(GameplayGuideConsts::Hierarchy::TutorialHandName, Root(), HandSize)) {
+    Root().StretchOverParent();
     auto& dim = _dimImage->AddComponent<Image>();
     dim.SetColor(DimColor);
     dim.SetRaycastTarget(true);
     HideHand();
 }
 
+SceneObject& BoosterTutorialOverlay::Root() const {
+    return _overlayRootCg->GetObject();
+}
+
 void BoosterTutorialOverlay::Show(ItemType type) {
-    root_->SetActive(true);
+    Root().SetActive(true);
     _dimImage->SetActive(true);
     ApplyDimBeyondSafeArea();
     ElevatePropSlotForTutorial(type);
-    BringToFrontAndSortChildren();
+    BringOverlayRootToFrontAndSortChildren();
 }
 
 void BoosterTutorialOverlay::ApplyDimBeyondSafeArea() const {
@@ -48,10 +51,10 @@ void BoosterTutorialOverlay::ApplyDimBeyondSafeArea() const {
                           {(Screen::Size().x - safe.max.x) * unitsPerPx, bottomTop.y});
 }
 
-void BoosterTutorialOverlay::Teardown() {
+void BoosterTutorialOverlay::TeardownOverlay() {
     RestoreElevatedPropSlot();
     HideHand();
-    root_->SetActive(false);
+    Root().SetActive(false);
 }
 
 void BoosterTutorialOverlay::ElevatePropSlotForTutorial(ItemType type) {
@@ -65,12 +68,12 @@ void BoosterTutorialOverlay::ElevatePropSlotForTutorial(ItemType type) {
         group->SetEnabled(false);
         _suspendedLayoutGroups.emplace_back(group);
     }
-    button_ = Borrow(button->GetObject());
+    _elevatedPropSlotRt = Borrow(button->GetObject());
 }
 
 void BoosterTutorialOverlay::RestoreElevatedPropSlot() {
     FollowBoosterBar();
-    GiveBack(std::exchange(button_, {}));
+    GiveBack(std::exchange(_elevatedPropSlotRt, {}));
     ResumeLayoutGroups();
 }
 
@@ -81,15 +84,25 @@ void BoosterTutorialOverlay::ResumeLayoutGroups() {
 }
 
 void BoosterTutorialOverlay::FollowBoosterBar() const {
-    if (!button_.object || !button_.parent) return;
-    PlaceAtWorldPoint(*button_.object, button_.parent->LocalToWorld().Point(button_.localPosition));
+    if (!_elevatedPropSlotRt.object || !_elevatedPropSlotRt.parent) return;
+    PlaceAtWorldPoint(*_elevatedPropSlotRt.object,
+                      _elevatedPropSlotRt.parent->LocalToWorld().Point(_elevatedPropSlotRt.localPosition));
 }
 
 void BoosterTutorialOverlay::PointAtButton(Vec2 bias) {
-    if (!button_.object) return;
-    PlaceAtWorldPoint(*_handRt, WorldCenter(*button_.object), bias);
+    if (!_elevatedPropSlotRt.object) return;
+    PositionHandNearUi(*_elevatedPropSlotRt.object, bias);
+    if (!_handTween.IsActive()) PlayHandPulse();
+}
+
+void BoosterTutorialOverlay::PositionHandNearUi(const SceneObject& target, Vec2 bias) const {
+    PlaceAtWorldPoint(*_handRt, WorldCenter(target), bias);
     _handRt->SetActive(true);
-    if (!_handTween.IsActive()) _handTween = PulseHand(*_handRt, HandPulseScale, Clock::Unscaled);
+}
+
+void BoosterTutorialOverlay::PlayHandPulse() {
+    _handTween.Kill();
+    _handTween = PulseHand(*_handRt, HandPulseScale, Clock::Unscaled);
 }
 
 void BoosterTutorialOverlay::HideHand() {
@@ -100,26 +113,30 @@ void BoosterTutorialOverlay::HideHand() {
 void BoosterTutorialOverlay::AttachGuideRoot(SceneObject& guideRoot) {
     if (GuideRoot() != &guideRoot) {
         DetachGuideRoot(true);
-        guideRoot_ = Borrow(guideRoot);
+        _attachedGuideRootRt = Borrow(guideRoot);
     }
-    BringToFrontAndSortChildren();
+    BringOverlayRootToFrontAndSortChildren();
 }
 
 void BoosterTutorialOverlay::DetachGuideRoot(bool putBack) {
-    const Loan loan = std::exchange(guideRoot_, {});
+    const Loan loan = std::exchange(_attachedGuideRootRt, {});
     if (putBack) GiveBack(loan);
 }
 
-void BoosterTutorialOverlay::BringToFrontAndSortChildren() const {
-    for (const auto& child : {_dimImage, guideRoot_.object, button_.object, _handRt}) {
+void BoosterTutorialOverlay::BringOverlayRootToFrontAndSortChildren() const {
+    ApplyOverlayChildDrawingOrderHandsOnTop();
+    Root().SetAsLastSibling();
+}
+
+void BoosterTutorialOverlay::ApplyOverlayChildDrawingOrderHandsOnTop() const {
+    for (const auto& child : {_dimImage, _attachedGuideRootRt.object, _elevatedPropSlotRt.object, _handRt}) {
         if (child) child->SetAsLastSibling();
     }
-    root_->SetAsLastSibling();
 }
 
 BoosterTutorialOverlay::Loan BoosterTutorialOverlay::Borrow(SceneObject& object) const {
     const Loan loan{object, object.Parent(), object.SiblingIndex(), object.LocalPosition()};
-    object.SetParent(root_.Get(), Keep::World);
+    object.SetParent(&Root(), Keep::World);
     return loan;
 }
 

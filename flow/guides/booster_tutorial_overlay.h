@@ -10,6 +10,7 @@
 
 namespace brightmere {
 
+class CanvasGroup;
 class LayoutGroup;
 
 class BoosterTutorialOverlay {
@@ -20,7 +21,7 @@ public:
     void Show(ItemType type);
     /// Lets pointers reach the board again.
     void HideDim() { _dimImage->SetActive(false); }
-    void Teardown();
+    void TeardownOverlay();
     /// Keeps the button over its place in the booster bar, which may still be sliding in.
     void FollowBoosterBar() const;
 
@@ -28,10 +29,10 @@ public:
     void PointAtButton(Vec2 bias);
     void HideHand();
 
-    const SceneObject* GuideRoot() const { return guideRoot_.object.Get(); }
+    const SceneObject* GuideRoot() const { return _attachedGuideRootRt.object.Get(); }
     void AttachGuideRoot(SceneObject& guideRoot);
     void DetachGuideRoot(bool putBack);
-    void BringToFrontAndSortChildren() const;
+    void BringOverlayRootToFrontAndSortChildren() const;
     /// Lets the booster bar arrange itself again.
     void ResumeLayoutGroups();
 
@@ -44,18 +45,22 @@ private:
         Vec2 localPosition;
     };
 
+    SceneObject& Root() const;
     Loan Borrow(SceneObject& object) const;
     static void GiveBack(const Loan& loan);
     void ApplyDimBeyondSafeArea() const;
     void ElevatePropSlotForTutorial(ItemType type);
     void RestoreElevatedPropSlot();
+    void PositionHandNearUi(const SceneObject& target, Vec2 bias) const;
+    void PlayHandPulse();
+    void ApplyOverlayChildDrawingOrderHandsOnTop() const;
 
-    Handle<SceneObject> root_;
+    Handle<CanvasGroup> _overlayRootCg;
     Handle<SceneObject> _dimImage;
     Handle<SceneObject> _handRt;
     Tween _handTween;
-    Loan guideRoot_;
-    Loan button_;
+    Loan _attachedGuideRootRt;
+    Loan _elevatedPropSlotRt;
     std::vector<Handle<LayoutGroup>> _suspendedLayoutGroups;
 };
 

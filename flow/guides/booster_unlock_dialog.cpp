@@ -51,12 +51,12 @@ Canvas* FindCanvasToFlyIn() {
 
 void BoosterUnlockDialog::BindFields(Fields& fields) {
     UIBase::BindFields(fields);
-    fields("CloseButton", CloseButton);
-    fields("MainButton", MainButton);
-    fields("ItemIcon", ItemIcon);
-    fields("TitleText", TitleText);
-    fields("NumberText", NumberText);
-    fields("DescText", DescText);
+    fields.Required("CloseButton", CloseButton);
+    fields.Required("MainButton", MainButton);
+    fields.Required("ItemIcon", ItemIcon);
+    fields.Required("TitleText", TitleText);
+    fields.Required("NumberText", NumberText);
+    fields.Required("DescText", DescText);
 }
 
 void BoosterUnlockDialog::OnCreate() {

@@ -55,11 +55,10 @@ void BoosterUseTutorialController::OnCreate() {
 
 void BoosterUseTutorialController::OnStart() {
     using Hooks = BoosterTutorialHooks;
-    Hooks::OnUnlockRewardClaimed.Subscribe(*this,
-                                           [this](ItemType type) { StartBoosterUseTutorialForType(type); });
+    Hooks::OnUnlockRewardClaimed.Subscribe(*this, [this](ItemType type) { OnUnlockRewardClaimed(type); });
     Hooks::OnJewelsMovedFromBoardToBuffer.Subscribe(*this, [this] { OnJewelsMovedFromBoardToBuffer(); });
     Hooks::OnMagicWandConsumedAfterSuccessfulCast.Subscribe(
-        *this, [this] { CompleteTutorial(ItemType::MagicWand); });
+        *this, [this] { OnMagicWandConsumedAfterSuccessfulCast(); });
     Hooks::OnBoosterConsumedAfterSuccessfulUse.Subscribe(
         *this, [this](ItemType type) { OnBoosterConsumedAfterSuccessfulUse(type); });
     Hooks::OnBoosterInteractStarted.Subscribe(*this,
@@ -122,9 +121,13 @@ void BoosterUseTutorialController::OnJewelsMovedFromBoardToBuffer() {
     _runningCo = StartRoutine(RunBroomTutorial());
 }
 
-void BoosterUseTutorialController::ShowOverlayFor(ItemType type) {
+BoosterTutorialOverlay& BoosterUseTutorialController::EnsureOverlay() {
     if (!overlay_) overlay_ = std::make_unique<BoosterTutorialOverlay>(*overlayParent);
-    overlay_->Show(type);
+    return *overlay_;
+}
+
+void BoosterUseTutorialController::ShowOverlayFor(ItemType type) {
+    EnsureOverlay().Show(type);
     // The dim lifts at a press that takes the booster up; it must not wait for one that cannot come.
     if (IsCastingWand() || DataManager::GetBoosterCount(type) <= 0) overlay_->HideDim();
 }
@@ -179,7 +182,7 @@ void BoosterUseTutorialController::CompleteTutorial(ItemType type) {
 void BoosterUseTutorialController::StopRunningTutorial() {
     _runningCo.Stop();
     teaching_.reset();
-    if (overlay_) overlay_->Teardown();
+    if (overlay_) overlay_->TeardownOverlay();
     if (auto* guide = GameplayGuideController::Instance()) guide->HideBoosterTutorialBanner();
 }
 
@@ -197,7 +200,7 @@ void BoosterUseTutorialController::DetachGuideRootIfAttached(const SceneObject* 
 }
 
 void BoosterUseTutorialController::BringOverlayRootToFrontAndSortChildren() {
-    if (overlay_) overlay_->BringToFrontAndSortChildren();
+    if (overlay_) overlay_->BringOverlayRootToFrontAndSortChildren();
 }
 
 }  // namespace brightmere

@@ -47,11 +47,14 @@ private:
     void StartBoosterUseTutorialForType(ItemType type);
     void StopRunningTutorial();
     void CompleteTutorial(ItemType type);
+    BoosterTutorialOverlay& EnsureOverlay();
     void ShowOverlayFor(ItemType type);
     Task<> RunBroomTutorial();
     Task<> RunMagicWandTutorial();
 
+    void OnUnlockRewardClaimed(ItemType type) { StartBoosterUseTutorialForType(type); }
     void OnJewelsMovedFromBoardToBuffer();
+    void OnMagicWandConsumedAfterSuccessfulCast() { CompleteTutorial(ItemType::MagicWand); }
     void OnBoosterInteractStarted(ItemType type);
     void OnBoosterConsumedAfterSuccessfulUse(ItemType type);
 

@@ -20,7 +20,7 @@
 namespace brightmere {
 
 using namespace GameplayGuideConsts;
-using namespace guide_targets;
+using namespace GuideTargets;
 using enum GuidePhase;
 
 namespace {
@@ -65,8 +65,12 @@ void GameplayGuideController::OnCreate() {
         SetEnabled(false);
         return;
     }
-    overlay_ = std::make_unique<GuideOverlay>(*guideRoot, bannerTemplate);
-    overlay_->ShowRoot(false);
+    EnsureUiBuilt().ShowRoot(false);
+}
+
+GuideOverlay& GameplayGuideController::EnsureUiBuilt() {
+    if (!overlay_) overlay_ = std::make_unique<GuideOverlay>(*guideRoot, bannerTemplate);
+    return *overlay_;
 }
 
 void GameplayGuideController::OnStart() {

@@ -53,6 +53,7 @@ public:
     void OnDestroy() override;
 
 private:
+    GuideOverlay& EnsureUiBuilt();
     void ShowStep(Phase step);
     void AdvanceTo(Phase step);
     void KeepStepPlayable();

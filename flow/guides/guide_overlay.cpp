@@ -58,17 +58,16 @@ SceneObject& EnsureArrowPlaceholder(SceneObject& root) {
 
 GuideOverlay::GuideOverlay(SceneObject& guideRoot, const LayoutRef& bannerTemplate)
     : root_(guideRoot),
+      _rootCanvasGroup(guideRoot.GetOrAddComponent<CanvasGroup>()),
       _bannerText(EnsureBanner(guideRoot, bannerTemplate)),
       _handRt(EnsureHand(guideRoot)),
       _arrowRt(EnsureArrowPlaceholder(guideRoot)),
-      pinch_(guideRoot, *_handRt) {
-    auto& group = guideRoot.GetOrAddComponent<CanvasGroup>();
-    group.SetAlpha(1);
-    group.SetBlocksRaycasts(false);
-}
+      pinch_(guideRoot, *_handRt) {}
 
 void GuideOverlay::ShowRoot(bool visible) {
     root_->SetActive(visible);
+    _rootCanvasGroup->SetAlpha(1);
+    _rootCanvasGroup->SetBlocksRaycasts(false);
     if (visible) BringToFront();
 }
 
@@ -105,18 +104,22 @@ void GuideOverlay::HidePointers() {
     _arrowRt->SetActive(false);
 }
 
+void GuideOverlay::SetHandScreenWorld(Vec2 world, Vec2 bias) {
+    PlaceAtWorldPoint(*_handRt, world, bias);
+}
+
 void GuideOverlay::PositionHandAtJewel(const Jewel& jewel) {
     const SceneObject& target = jewel.CurrentCell() ? jewel.CurrentCell()->GetObject() : jewel.GetObject();
-    PlaceAtWorldPoint(*_handRt, target.WorldPosition(), UiLayout::HandBoardAnchoredBias);
+    SetHandScreenWorld(target.WorldPosition(), UiLayout::HandBoardAnchoredBias);
 }
 
 void GuideOverlay::PositionHandAtCell(const GameCell& cell) {
-    PlaceAtWorldPoint(*_handRt, cell.GetObject().WorldPosition(), UiLayout::HandBoardAnchoredBias);
+    SetHandScreenWorld(cell.GetObject().WorldPosition(), UiLayout::HandBoardAnchoredBias);
 }
 
 void GuideOverlay::PositionHandAtBufferFirstRowCenter() {
-    if (const auto center = guide_targets::BufferFirstRowCenter()) {
-        PlaceAtWorldPoint(*_handRt, *center, UiLayout::HandTrayFirstRowAnchoredBias);
+    if (const auto center = GuideTargets::BufferFirstRowCenter()) {
+        SetHandScreenWorld(*center, UiLayout::HandTrayFirstRowAnchoredBias);
     }
 }
 

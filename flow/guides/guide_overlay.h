@@ -9,6 +9,7 @@
 
 namespace brightmere {
 
+class CanvasGroup;
 class GameCell;
 class Jewel;
 class Text;
@@ -35,8 +36,10 @@ public:
 
 private:
     void KillTweens();
+    void SetHandScreenWorld(Vec2 world, Vec2 bias);
 
     Handle<SceneObject> root_;
+    Handle<CanvasGroup> _rootCanvasGroup;
     Handle<Text> _bannerText;
     Handle<SceneObject> _handRt;
     /// Never shown.

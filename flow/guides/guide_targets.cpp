@@ -9,7 +9,7 @@
 #include "game/level_manager.h"
 #include "game/rules/grid.h"
 
-namespace brightmere::guide_targets {
+namespace brightmere::GuideTargets {
 namespace {
 
 constexpr int Red = GameplayGuideConsts::Level1RedColorId;
@@ -132,4 +132,4 @@ bool IsStepPlayable(GuidePhase step, const JewelList& selection) {
     }
 }
 
-}  // namespace brightmere::guide_targets
+}  // namespace brightmere::GuideTargets

@@ -7,7 +7,7 @@
 #include "flow/guides/guide_phase.h"
 #include "game/seams/guide_seam.h"
 
-namespace brightmere::guide_targets {
+namespace brightmere::GuideTargets {
 
 /// The misplaced jewel of that colour that lies farthest right, or left; the last among equals.
 Jewel* FindBoardJewel(int colorId, bool preferMaxX);
@@ -28,4 +28,4 @@ std::optional<Vec2> BufferFirstRowCenter();
 /// Whether the player can do what a level-1 step asks, and the placing that follows a picking-up.
 bool IsStepPlayable(GuidePhase step, const JewelList& selection);
 
-}  // namespace brightmere::guide_targets
+}  // namespace brightmere::GuideTargets

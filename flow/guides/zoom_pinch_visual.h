@@ -1,8 +1,6 @@
 // Shows how to zoom: two arrows that fly apart, and the guide's hand, borrowed, opening its fingers.
 #pragma once
 
-#include <array>
-
 #include "engine/draw/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/tween/tween.h"
@@ -24,12 +22,17 @@ private:
     void PutArrowsAtRest() const;
     void PlayZoomJtSpreadTweens();
     void SetupLevel2ZoomPinchHand();
+    void ReturnHand();
 
     Handle<SceneObject> _zoomPinchRoot;
-    std::array<Handle<SceneObject>, 2> arrows_;
+    Handle<SceneObject> _zoomJt1Rt;
+    Handle<SceneObject> _zoomJt2Rt;
     Handle<SceneObject> hand_;
-    Placement handBeforeLevel2_;
+    bool _handReparentedForLevel2Zoom = false;
+    Vec2 _handPivotBeforeLevel2;
     SpriteRef _cachedDefaultHandSprite;
+    SpriteRef _cachedHandZoom1Sprite;
+    SpriteRef _cachedHandZoom2Sprite;
     Tween _zoomJtSpreadLoopTween;
     Tween _level2HandPinchSpriteLoop;
 };

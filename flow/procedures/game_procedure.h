@@ -1,5 +1,5 @@
-// The procedure in which levels are played. It shows the game screen and runs a machine of four stages,
-// which the board and the popups ask it to change. The stages are in game_stages.h.
+// Lasts from the first level's load until the player goes home. The board and the popups move it between
+// its four stages, which are in game_stages.h.
 #pragma once
 
 #include <memory>

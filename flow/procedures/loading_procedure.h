@@ -1,5 +1,5 @@
-// Starts the SDK and loads the package and the tables behind the splash screen's progress bar. Once the
-// privacy policy is accepted a new player goes straight into the first level, and any other one home.
+// All that must be there before the first real screen: the package, the tables, and the player's acceptance
+// of the privacy policy. A new player then goes straight into the first level, and any other one home.
 #pragma once
 
 #include "engine/tasks/task.h"

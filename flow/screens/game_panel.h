@@ -1,5 +1,5 @@
-// The game screen around the board. It slides the booster bar and the settings button in when play begins,
-// and keeps that button off whenever the settings would interrupt a move, a booster, a tutorial or a win.
+// The controls around the board. They make their entrance with each level, and the way to the settings is
+// shut while a pause would cut something short.
 #pragma once
 
 #include "engine/scene/component.h"
@@ -19,7 +19,7 @@ public:
     static void RefreshAllItemButtons();
     void RefreshSettingAndItemButtonsForProcedureState();
 
-    /// Parks the booster bar and the settings button off the screen.
+    /// Parks the controls off the screen.
     void ApplyGameplayUILoadStagePositions();
     /// Slides them back, and offers the rating prompt.
     void PlayEnterGameplayUIAnimFromLoad();

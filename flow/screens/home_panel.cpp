@@ -30,9 +30,9 @@ HomePanel* HomePanel::Instance() {
 }
 
 void HomePanel::BindFields(Fields& fields) {
-    fields("NextLevelBtn", NextLevelBtn);
-    fields("SettingsBtn", SettingsBtn);
-    fields("LevelText", LevelText);
+    fields.Required("NextLevelBtn", NextLevelBtn);
+    fields.Required("SettingsBtn", SettingsBtn);
+    fields.Required("LevelText", LevelText);
     fields("enterAnimDurationFrames", enterAnimDurationFrames);
     fields("levelBtnEnterOvershoot", levelBtnEnterOvershoot);
 }

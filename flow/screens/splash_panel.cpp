@@ -21,13 +21,13 @@ SplashPanel* SplashPanel::Instance() {
 }
 
 void SplashPanel::BindFields(Fields& fields) {
-    fields("textProgress", textProgress);
-    fields("backgroundImage", backgroundImage);
-    fields("logoAnimator", logoAnimator);
-    fields("progress", progress_);
-    fields("progressFill", progressFill_);
-    fields("failure", failure_);
-    fields("failureText", failureText_);
+    fields.Required("textProgress", textProgress);
+    fields.Required("backgroundImage", backgroundImage);
+    fields.Required("logoAnimator", logoAnimator);
+    fields.Required("progress", progress_);
+    fields.Required("progressFill", progressFill_);
+    fields.Required("failure", failure_);
+    fields.Required("failureText", failureText_);
 }
 
 void SplashPanel::OnCreate() {

@@ -16,7 +16,6 @@
 #include "sdk/core/status_manager.h"
 
 namespace brightmere {
-
 namespace {
 
 constexpr float InterstitialDelaySeconds = 0.5f;

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "flow/sdk_glue/analytic_codes.h"
+#include "game/data/ad_placement.h"
 #include "sdk/ads/ad_types.h"
 #include "sdk/core/types.h"
 

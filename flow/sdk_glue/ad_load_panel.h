@@ -1,4 +1,4 @@
-// Swallows touches while a full-screen ad opens.
+// An ad takes a moment to appear. This covers the screen meanwhile, so that no tap starts anything under it.
 #pragma once
 
 #include "framework/ui/ui_base.h"

@@ -1,5 +1,5 @@
 // The names and codes that the game's analytics events are made of. Reports depend on every one of them.
-// The board owns two more: `EnterWay` and `PropFrom`.
+// The board owns three more: `AdPlacement`, `EnterWay` and `PropFrom`.
 #pragma once
 
 #include <string_view>
@@ -23,15 +23,6 @@ constexpr std::string_view rate_submit = "rate_submit";
 constexpr std::string_view rate_close = "rate_close";
 
 }  // namespace Event
-
-namespace AdPlacement {
-
-constexpr std::string_view LevelEnd = "LevelEnd";
-constexpr std::string_view ItemMagic = "ItemMagic";
-constexpr std::string_view ItemSwap = "ItemSwap";
-constexpr std::string_view ItemBroom = "ItemBroom";
-
-}  // namespace AdPlacement
 
 /// The SDK starts beside the loading, so the last two come in either order.
 enum class LoadingStep { Started = 1, SdkReady = 2, PrivacyAccepted = 3 };

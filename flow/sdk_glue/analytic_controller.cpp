@@ -9,7 +9,6 @@
 #include "sdk/analytics/analytics_manager.h"
 
 namespace brightmere {
-
 namespace {
 
 using sdk::AnalyticsManager;

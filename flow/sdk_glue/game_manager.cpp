@@ -16,7 +16,6 @@
 #include "sdk/core/zoltamo_sdk.h"
 
 namespace brightmere {
-
 namespace {
 
 /// 2026061 for the 61st day of 2026.

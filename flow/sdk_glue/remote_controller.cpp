@@ -9,7 +9,6 @@
 #include "sdk/core/zolt_event_handler.h"
 
 namespace brightmere {
-
 namespace {
 
 using sdk::FirebaseRemoteConfig;

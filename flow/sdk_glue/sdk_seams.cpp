@@ -8,7 +8,6 @@
 #include "sdk/core/privacy_manager.h"
 
 namespace brightmere {
-
 namespace {
 
 class BoardAnalytics final : public AnalyticsSeam {

@@ -29,7 +29,7 @@ Vec2 PictureSize(const SceneObject& board) {
 }  // namespace
 
 void BoardPreview::ReparentBoardKeepingVisualPosition(SceneObject& board, SceneObject& container) {
-    board_ = board;
+    _boardReparentedForPreview = board;
     _boardRestoreState = {board.Parent(), board.SiblingIndex(), board.GetPlacement(), board.ActiveSelf()};
 
     const Vec2 position = board.WorldPosition();
@@ -43,7 +43,7 @@ void BoardPreview::ReparentBoardKeepingVisualPosition(SceneObject& board, SceneO
 }
 
 void BoardPreview::RestoreBoardToOriginalHierarchy() {
-    SceneObject* board = std::exchange(board_, nullptr).Get();
+    SceneObject* board = std::exchange(_boardReparentedForPreview, nullptr).Get();
     const BoardPreviewRestoreState& state = _boardRestoreState;
     if (!board || !state.OriginalParent) return;
     KillTweens(*board);
@@ -54,9 +54,9 @@ void BoardPreview::RestoreBoardToOriginalHierarchy() {
 }
 
 float BoardPreview::ComputePreviewFitScale() const {
-    const Vec2 picture = PictureSize(*board_);
+    const Vec2 picture = PictureSize(*Board());
     if (picture.x <= 0 || picture.y <= 0) return 1;
-    const Vec2 room = board_->Parent()->Size() - Vec2::All(2 * PreviewPadding);
+    const Vec2 room = Board()->Parent()->Size() - Vec2::All(2 * PreviewPadding);
     return std::min(std::max(room.x, 1.0f) / picture.x, std::max(room.y, 1.0f) / picture.y);
 }
 

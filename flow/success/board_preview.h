@@ -16,7 +16,7 @@ public:
     void RestoreBoardToOriginalHierarchy();
 
     /// Null unless a board is borrowed.
-    SceneObject* Board() const { return board_.Get(); }
+    SceneObject* Board() const { return _boardReparentedForPreview.Get(); }
     /// By how much the borrowed board must be scaled to fill its container.
     float ComputePreviewFitScale() const;
 
@@ -28,7 +28,7 @@ private:
         bool WasActive = true;
     };
 
-    Handle<SceneObject> board_;
+    Handle<SceneObject> _boardReparentedForPreview;
     BoardPreviewRestoreState _boardRestoreState;
 };
 

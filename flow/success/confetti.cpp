@@ -16,19 +16,15 @@ constexpr float DragPerSecond = 3.5f;
 constexpr float SwayUnits = 28;
 constexpr float FadeSeconds = 0.5f;
 
-float Between(float min, float max) {
-    return std::uniform_real_distribution(min, max)(Random::Source());
-}
-
 /// The path of one piece, as functions of its age.
 struct Flutter {
     Vec2 throwTo;
-    float seconds = Between(1.8f, 3.0f);
-    float fallSpeed = Between(240, 420);
-    float spinDegreesPerSecond = Between(-240, 240);
-    float flipRadiansPerSecond = Between(4, 9);
-    float phase = Between(0, 2 * std::numbers::pi_v<float>);
-    float scale = Between(0.6f, 1.1f);
+    float seconds = Random::Between(1.8f, 3.0f);
+    float fallSpeed = Random::Between(240, 420);
+    float spinDegreesPerSecond = Random::Between(-240, 240);
+    float flipRadiansPerSecond = Random::Between(4, 9);
+    float phase = Random::Between(0, 2 * std::numbers::pi_v<float>);
+    float scale = Random::Between(0.6f, 1.1f);
 
     void Pose(Image& piece, float age) const {
         const float thrown = 1 - std::exp(-DragPerSecond * age);
@@ -66,10 +62,10 @@ void Confetti::Throw(const SpriteRef& sprite, Color color) const {
     piece.SetColor(color);
     piece.SetNativeSize();
 
-    const float degrees = directionDegrees_ + Between(-0.5f, 0.5f) * spreadDegrees_;
+    const float degrees = directionDegrees_ + Random::Between(-0.5f, 0.5f) * spreadDegrees_;
     const float radians = degrees * std::numbers::pi_v<float> / 180;
-    const Flutter flutter{.throwTo =
-                              Vec2{std::cos(radians), std::sin(radians)} * (reach_ * Between(0.35f, 1))};
+    const Flutter flutter{.throwTo = Vec2{std::cos(radians), std::sin(radians)} *
+                                     (reach_ * Random::Between(0.35f, 1))};
     flutter.Pose(piece, 0);
     TweenProgress(piece, flutter.seconds,
                   [&piece, flutter](float t) { flutter.Pose(piece, t * flutter.seconds); })

@@ -8,7 +8,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "flow/sdk_glue/ad_controller.h"
-#include "flow/sdk_glue/analytic_codes.h"
 #include "flow/success/complete_evaluate_text.h"
 #include "framework/audio/audio_manager.h"
 #include "framework/core/event_center.h"
@@ -58,21 +57,21 @@ void InsertPop(const Sequence& sequence, float atSeconds, Fader& fader, const Po
 
 void SuccessPanel::BindFields(Fields& fields) {
     UIBase::BindFields(fields);
-    fields("Background", Background);
-    fields("NextLevelBtn", NextLevelBtn);
+    fields.Required("Background", Background);
+    fields.Required("NextLevelBtn", NextLevelBtn);
     fields("LevelContainer", LevelContainer);
-    fields("LevelScreenShot", LevelScreenShot);
-    fields("CompleteAnimator", CompleteAnimator);
-    fields("InfoContainer", InfoContainer);
-    fields("TimeText", TimeText);
-    fields("MovesText", MovesText);
-    fields("FillText", FillText);
-    fields("DescContainer", DescContainer);
-    fields("EvaluateText", EvaluateText);
-    fields("AmazingEffectObject", AmazingEffectObject);
-    fields("AmazingObject", AmazingObject);
-    fields("UIObject", UIObject);
-    fields("salute", salute_);
+    fields.Required("LevelScreenShot", LevelScreenShot);
+    fields.Required("CompleteAnimator", CompleteAnimator);
+    fields.Required("InfoContainer", InfoContainer);
+    fields.Required("TimeText", TimeText);
+    fields.Required("MovesText", MovesText);
+    fields.Required("FillText", FillText);
+    fields.Required("DescContainer", DescContainer);
+    fields.Required("EvaluateText", EvaluateText);
+    fields.Required("AmazingEffectObject", AmazingEffectObject);
+    fields.Required("AmazingObject", AmazingObject);
+    fields.Required("UIObject", UIObject);
+    fields.Required("salute", salute_);
 }
 
 // Not left to the first frame: a win with no colour to celebrate is settled in the call that opens the popup.

@@ -10,6 +10,7 @@
 #include "framework/text/l10n.h"
 #include "framework/ui/ui_manager.h"
 #include "game/board/board_sounds.h"
+#include "game/data/ad_placement.h"
 #include "game/game_controller.h"
 #include "game/level_manager.h"
 #include "game/progress/level_analytics_session.h"
@@ -24,9 +25,9 @@ Handle<ItemManager> instance;
 
 std::string_view AdPlacementOf(ItemType type) {
     switch (type) {
-        case ItemType::MagicWand: return "ItemMagic";
-        case ItemType::Broom: return "ItemBroom";
-        default: return "ItemSwap";
+        case ItemType::MagicWand: return AdPlacement::ItemMagic;
+        case ItemType::Broom: return AdPlacement::ItemBroom;
+        default: return AdPlacement::ItemSwap;
     }
 }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "flow/debug/debug_language_preference.h"
-#include "flow/screens/level_error_dialog.h"
+#include "flow/dialogs/level_error_dialog.h"
 #include "framework/assets/res_manager.h"
 #include "framework/data/data_key.h"
 #include "framework/data/item_type.h"

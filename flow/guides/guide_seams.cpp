@@ -1,8 +1,5 @@
-#include "flow/guides/guides.h"
+#include "flow/guides/guide_seams.h"
 
-#include "flow/guides/booster_unlock_dialog.h"
-#include "flow/guides/booster_use_tutorial_controller.h"
-#include "flow/guides/gameplay_guide_banner_view.h"
 #include "flow/guides/gameplay_guide_consts.h"
 #include "flow/guides/gameplay_guide_controller.h"
 #include "flow/guides/guide_flags.h"
@@ -17,6 +14,7 @@ const GameplayGuideController* Guide() {
 }
 
 class LevelGuides final : public GuideSeam {
+public:
     bool ShouldApplyLevel1TutorialBufferRules(int level) const override {
         return GameplayGuideConsts::ShouldApplyLevel1TutorialBufferRules(level);
     }
@@ -48,6 +46,7 @@ class LevelGuides final : public GuideSeam {
 };
 
 class BoosterGuides final : public BoosterGuideSeam {
+public:
     using Flags = BoosterUnlockPersistence;
     using Hooks = BoosterTutorialHooks;
 
@@ -68,11 +67,6 @@ class BoosterGuides final : public BoosterGuideSeam {
 };
 
 }  // namespace
-
-void RegisterGuideComponents() {
-    ComponentRegistry::Register<GameplayGuideController, GameplayGuideBannerView,
-                                BoosterUseTutorialController, BoosterUnlockDialog>();
-}
 
 void InstallGuideSeams() {
     GuideSeam::Install(std::make_unique<LevelGuides>());

@@ -1,4 +1,4 @@
-#include "flow/screens/level_error_dialog.h"
+#include "flow/dialogs/level_error_dialog.h"
 
 #include "engine/scene/fields.h"
 #include "flow/procedures/home_procedure.h"
@@ -15,7 +15,7 @@ void LevelErrorDialog::Open() {
 
 void LevelErrorDialog::BindFields(Fields& fields) {
     UIBase::BindFields(fields);
-    fields("HomeBtn", HomeBtn);
+    fields.Required("HomeBtn", HomeBtn);
 }
 
 void LevelErrorDialog::OnStart() {
