@@ -1,6 +1,5 @@
 #include "engine/platform/preferences.h"
 #include "flow/debug/debug_language_preference.h"
-#include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
 #include "game/level_manager.h"
 #include "tests/play/play_test.h"
@@ -101,8 +100,7 @@ TEST_F(DebugPanelTest, ButtonsAnswerAndKeepTheirLabelsTrue) {
 }
 
 TEST_F(DebugPanelTest, WithoutALevelItsLevelButtonsDoNoHarm) {
-    Start({{std::string(DataKey::LastLevelIndex), 3}});
-    Click("PrivacyDialog.MainButton");
+    StartAtHome();
     Click("HomePanel.SettingsBtn");
     Click("SettingDialog.DebugButton");
     for (const auto* button : {"prevLevelButton", "completeLevelButton", "addItemsButton",
@@ -111,6 +109,8 @@ TEST_F(DebugPanelTest, WithoutALevelItsLevelButtonsDoNoHarm) {
     EXPECT_THAT(Press("toggleSettingItemButton"), Contains("GamePanel unavailable"));
     EXPECT_THAT(State().popups, ElementsAre("DebugPanel", "SettingDialog"));
     EXPECT_EQ(State().level, 3);
+    player->Wait(10);
+    EXPECT_THAT(Press("maxMediationDebuggerButton"), Contains("Mediation debugger"));
 }
 
 using DebugLanguageTest = EngineTest;

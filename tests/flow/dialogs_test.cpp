@@ -1,7 +1,6 @@
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
-#include "framework/data/data_key.h"
 #include "framework/data/status_module.h"
 #include "framework/ui/text_link.h"
 #include "framework/ui/ui_manager.h"
@@ -20,14 +19,8 @@ constexpr Vec2 BesideTheDialog{20, 1800};
 
 class DialogsTest : public PlayTest {
 public:
-    void StartAtHome() {
-        Start({{std::string(DataKey::LastLevelIndex), 3}});
-        Click("PrivacyDialog.MainButton");
-        Await("home", [](const auto& state) { return CanClick(state, "HomePanel.SettingsBtn"); });
-    }
-
     void DoubleTap(std::string_view button) {
-        const auto state = Await(button, [&](const auto& now) { return CanClick(now, button); });
+        const auto state = AwaitButton(button);
         player->Tap(FindButton(state, button)->at);
         player->Tap(FindButton(state, button)->at);
         player->Wait(0.5);
@@ -50,7 +43,7 @@ public:
 
 TEST_F(DialogsTest, ThePrivacyDialogOpensItsLinksAndYieldsOnlyToItsButton) {
     Start();
-    Await("the dialog", [](const auto& state) { return CanClick(state, "PrivacyDialog.MainButton"); });
+    AwaitButton("PrivacyDialog.MainButton");
 
     const Text& notice = *Popup().GetComponentInChildren<TextLink>()->PrivacyText;
     for (const std::string link : {"terms", "privacy"}) {
@@ -120,7 +113,8 @@ TEST_F(DialogsTest, TheHomeSettingsLeadOutsideAndReportOnlyTheCloseButton) {
 TEST_F(DialogsTest, TheGameSettingsPauseReplayAndGoHome) {
     StartAtLevel(3);
     drive::Solve(*player, 1);
-    Click("GamePanel.SettingBtn");
+    // The second tap lands beside the opening dialog.
+    DoubleTap("GamePanel.SettingBtn");
     EXPECT_EQ(State().stage, "GamePauseState");
     Click("GameSettingDialog.SoundButton");
     EXPECT_THAT(TakeEventValues("setting_music", "is_in_game"), ElementsAre(1));

@@ -31,7 +31,7 @@ TEST_F(SuccessPanelTest, TheWonPictureFillsTheFrameAndOneNextLevelFollowsAnyNumb
     StartAtLevel(3);
     const SceneObject* home = Board().Parent();
     WinLevel();
-    Await("the button", [](const GameState& state) { return CanClick(state, "SuccessPanel.NextLevelBtn"); });
+    AwaitButton("SuccessPanel.NextLevelBtn");
     EventCenter::Broadcast(EventType::LevelSuccess);
     player->Wait(1);
 

@@ -73,8 +73,10 @@ void ExpectRoomForALateLevel() {
     ExpectReadable(label);
 }
 
-class TextFitTest : public PlayTest, public WithParamInterface<DebugLanguageOption> {
+class TextFitTest : public PlayTest {
 public:
+    void VisitEverything(ScreenSize screen, const DebugLanguageOption& language);
+
     void Visit(const UIData& popup, const UIArgs& args = {}) {
         ASSERT_TRUE(UIManager::Instance().ShowUI(popup, args)) << popup.Name();
         LookAndClose(&popup == &UIData::DebugPanel);
@@ -88,17 +90,16 @@ public:
     }
 };
 
-TEST_P(TextFitTest, EverythingFitsTheNarrowestScreen) {
-    options.screen = {1080, 2520};
+void TextFitTest::VisitEverything(ScreenSize screen, const DebugLanguageOption& language) {
+    options.screen = screen;
     options.appVersion = "1.0.1";
     Start({{std::string(DataKey::LastLevelIndex), 3},
-           {std::string(ExpKey::DebugLanguageName), std::string(GetParam().Name)},
-           {std::string(ExpKey::DebugLanguageCode), std::string(GetParam().Code)}});
-    Await("the privacy dialog",
-          [](const auto& state) { return CanClick(state, "PrivacyDialog.MainButton"); });
+           {std::string(ExpKey::DebugLanguageName), std::string(language.Name)},
+           {std::string(ExpKey::DebugLanguageCode), std::string(language.Code)}});
+    AwaitButton("PrivacyDialog.MainButton");
     ExpectSoundScreen();
     Click("PrivacyDialog.MainButton");
-    Await("home", [](const auto& state) { return CanClick(state, "HomePanel.NextLevelBtn"); });
+    AwaitButton("HomePanel.NextLevelBtn");
     ExpectRoomForALateLevel();
     Visit(UIData::SettingDialog);
 
@@ -119,13 +120,23 @@ TEST_P(TextFitTest, EverythingFitsTheNarrowestScreen) {
     banner.Destroy();
 
     LevelManager::Instance()->DebugForceCompleteCurrentLevelAndShowSettlement();
-    Await("the result", [](const auto& state) { return CanClick(state, "SuccessPanel.NextLevelBtn"); });
+    AwaitButton("SuccessPanel.NextLevelBtn");
     player->Wait(2);
     ExpectSoundScreen();
     ExpectRoomForEach("k_eval_", LabelShowing(L10n::Get("k_eval_zero_stat")));
 }
 
-INSTANTIATE_TEST_SUITE_P(, TextFitTest, ValuesIn(DebugLanguagePreference::Languages),
+TEST_F(TextFitTest, EverythingFitsTheWidestScreen) {
+    VisitEverything({768, 1024}, {"German", "de"});
+}
+
+class LanguageFitTest : public TextFitTest, public WithParamInterface<DebugLanguageOption> {};
+
+TEST_P(LanguageFitTest, EverythingFitsTheNarrowestScreen) {
+    VisitEverything({1080, 2520}, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(, LanguageFitTest, ValuesIn(DebugLanguagePreference::Languages),
                          [](const auto& each) { return std::string(each.param.Name); });
 
 }  // namespace

@@ -30,16 +30,6 @@ constexpr double ReactionSeconds = 0.3;
 
 }  // namespace
 
-const drive::ButtonState* FindButton(const GameState& state, std::string_view name) {
-    const auto found = std::ranges::find(state.buttons, name, &drive::ButtonState::name);
-    return found == state.buttons.end() ? nullptr : &*found;
-}
-
-bool CanClick(const GameState& state, std::string_view name) {
-    const drive::ButtonState* button = FindButton(state, name);
-    return button && button->enabled;
-}
-
 PlayTest::PlayTest() : options{.dataDir = dataDir.Path()} {
     Console::SetSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
 }
@@ -71,6 +61,13 @@ void PlayTest::StartAtLevel(int level, PreferenceMap preferences) {
     preferences.emplace(Level2ZoomGuideCompleted, 1);
     Start(preferences);
     EnterGame();
+}
+
+void PlayTest::StartAtHome(PreferenceMap preferences) {
+    preferences.emplace(DataKey::LastLevelIndex, 3);
+    Start(preferences);
+    Click("PrivacyDialog.MainButton");
+    AwaitButton("HomePanel.SettingsBtn");
 }
 
 void PlayTest::InEarlierRun(const std::function<void()>& run, int fatalSignal) {
@@ -110,6 +107,10 @@ void PlayTest::AwaitPopup(std::string_view name) {
           [&](const GameState& state) { return !state.popups.empty() && state.popups.front() == name; });
 }
 
+GameState PlayTest::AwaitButton(std::string_view name) {
+    return Await(name, [&](const GameState& state) { return CanClick(state, name); });
+}
+
 void PlayTest::EnterGame() {
     Await("the play stage", [&](const GameState& state) {
         for (const auto* inTheWay : {"PrivacyDialog.MainButton", "HomePanel.NextLevelBtn", "Ad.Close"}) {
@@ -122,7 +123,7 @@ void PlayTest::EnterGame() {
 }
 
 void PlayTest::Click(std::string_view button) {
-    const GameState state = Await(button, [&](const GameState& now) { return CanClick(now, button); });
+    const GameState state = AwaitButton(button);
     player->Tap(FindButton(state, button)->at);
     player->Wait(ReactionSeconds);
 }

@@ -27,6 +27,8 @@ public:
     /// Starts as a player who has finished both guides, and goes on until `level` can be played or a popup
     /// has opened over it.
     void StartAtLevel(int level, PreferenceMap preferences = {});
+    /// Starts as a returning player whose next level is the third, and waits for the home screen.
+    void StartAtHome(PreferenceMap preferences = {});
     /// Plays `run`, which calls `Start`, in a process of its own, and then closes that game. Only the data
     /// directory outlasts it. Call it before this process starts its own game. With `fatalSignal`, the run
     /// has to die of that signal instead.
@@ -35,6 +37,8 @@ public:
     static drive::GameState State() { return drive::ReadGameState(); }
     drive::GameState Await(std::string_view what, const Condition& condition);
     void AwaitPopup(std::string_view name);
+    /// Until the button takes taps.
+    drive::GameState AwaitButton(std::string_view name);
     /// Accepts the privacy policy and leaves the home screen, if either is in the way, and waits for the
     /// play stage.
     void EnterGame();
@@ -51,6 +55,7 @@ public:
     std::vector<services::Dictionary> TakeEvents(std::string_view name);
     /// Their values of one whole-number parameter.
     std::vector<int> TakeEventValues(std::string_view name, const std::string& parameter);
+    std::vector<int> GuideIds() { return TakeEventValues("Guide", "guide_id"); }
 
     TempDir dataDir;
     drive::Options options;
@@ -62,9 +67,5 @@ private:
 
     std::vector<drive::AnalyticsEvent> events_;
 };
-
-/// Null when it is not on screen.
-const drive::ButtonState* FindButton(const drive::GameState& state, std::string_view name);
-bool CanClick(const drive::GameState& state, std::string_view name);
 
 }  // namespace brightmere::testing

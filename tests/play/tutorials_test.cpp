@@ -1,16 +1,11 @@
 // The tutorials off their main path, which whole_game_test.cpp follows.
 #include <algorithm>
 
-#include "engine/platform/localization.h"
 #include "engine/platform/preferences.h"
-#include "engine/scene/scene.h"
-#include "flow/debug/debug_language_preference.h"
 #include "flow/guides/booster_unlock_dialog.h"
-#include "flow/guides/gameplay_guide_banner_view.h"
 #include "flow/guides/gameplay_guide_consts.h"
 #include "flow/guides/guide_flags.h"
 #include "framework/data/data_manager.h"
-#include "framework/text/l10n.h"
 #include "framework/ui/ui_manager.h"
 #include "game/boosters/item_manager.h"
 #include "game/level_manager.h"
@@ -26,8 +21,6 @@ using drive::GameState;
 
 class TutorialTest : public PlayTest {
 public:
-    std::vector<int> GuideIds() { return TakeEventValues("Guide", "guide_id"); }
-
     void StartFresh() {
         Start();
         EnterGame();
@@ -195,28 +188,6 @@ TEST_F(TutorialTest, ClaimIsStoredWithItsBoostersEvenWithoutAGameScreen) {
     Start();
     EXPECT_EQ(Preferences::GetInt("BoosterUnlock_RewardClaimed_Broom"), 1);
     EXPECT_EQ(DataManager::GetBoosterCount(ItemType::Broom), 2);
-}
-
-TEST_F(TutorialTest, TextsFitInEveryLanguage) {
-    StartFresh();
-    const auto* banner = Scene::Current().FindComponent<GameplayGuideBannerView>();
-    for (const DebugLanguageOption& language : DebugLanguagePreference::Languages) {
-        Localization::SetLanguageAndCode(language.Name, language.Code, false, true);
-        using namespace LocalizationFallback;
-        for (const std::string_view term :
-             {L1_Step1, L1_Step2, L1_Step3, L1_Step4, L1_Step5, L1_Step6, L2_Zoom,
-              BoosterTutorialBanner::MagicWand_StepDragArea, BoosterTutorialBanner::Broom_StepUseCleaner}) {
-            banner->SetMessageText(L10n::Get(term));
-            EXPECT_FALSE(banner->MessageLabel()->Overflows()) << L10n::Get(term);
-        }
-        for (const ItemType type : AllItemTypes) {
-            const UIBase* dialog = UIManager::Instance().ShowUI(UIData::BoosterUnlockDialog, {type});
-            dialog->GetObject().ForEachComponent<Text>(Search::ActiveOnly, [](const Text& text) {
-                EXPECT_FALSE(text.Overflows()) << text.GetText();
-            });
-        }
-        UIManager::Instance().CloseAllShowUI();
-    }
 }
 
 }  // namespace

@@ -18,8 +18,6 @@ std::vector<int> JewelsOnScreen() {
 
 class WholeGameTest : public PlayTest {
 public:
-    std::vector<int> GuideIds() { return TakeEventValues("Guide", "guide_id"); }
-
     void WinUpTo(int level) {
         while (State().level < level) {
             WinLevel();
@@ -90,8 +88,7 @@ public:
         EXPECT_FALSE(aiming.hand);
         EXPECT_THAT(aiming.texts, Contains(HasSubstr("Drag the frame")));
         player->Tap(aiming.wand.value().at);
-        Await("the settings button",
-              [](const GameState& state) { return CanClick(state, "GamePanel.SettingBtn"); });
+        AwaitButton("GamePanel.SettingBtn");
         EXPECT_THAT(GuideIds(), ElementsAre(10, 11, 13));
         EXPECT_EQ(DataManager::GetBoosterCount(ItemType::MagicWand), 2) << "the taught use is free";
     }
@@ -101,8 +98,7 @@ public:
         EXPECT_FALSE(State().hand) << "there is nothing to sweep yet";
         EXPECT_FALSE(drive::Solve(*player));
         TapHand();
-        Await("the settings button",
-              [](const GameState& state) { return CanClick(state, "GamePanel.SettingBtn"); });
+        AwaitButton("GamePanel.SettingBtn");
         EXPECT_THAT(GuideIds(), ElementsAre(14, 15));
         EXPECT_EQ(DataManager::GetBoosterCount(ItemType::Broom), 2) << "the taught use is free";
         EXPECT_THAT(TakeEvents("Item_Use"), IsEmpty());

@@ -56,11 +56,11 @@ private:
     std::string_view rest_;
 };
 
-Vec2 FindButton(std::string_view name) {
-    for (const ButtonState& button : ReadGameState().buttons) {
-        if (button.name == name && button.enabled) return button.at;
-    }
-    throw DriveError(fmt::format("no button \"{}\" can be pressed now", name));
+void Press(Player& player, std::string_view button) {
+    const GameState state = ReadGameState();
+    if (!CanClick(state, button))
+        throw DriveError(fmt::format("no button \"{}\" can be pressed now", button));
+    player.Tap(FindButton(state, button)->at);
 }
 
 /// Reading a command's words gives its action, so that a line is checked whole before anything happens.
@@ -78,7 +78,7 @@ const std::map<std::string_view, Action (*)(Words&)> Commands{
      }},
     {"press",
      [](Words& words) -> Action {
-         return [name = std::string(words.Next())](Player& player, Json&) { player.Tap(FindButton(name)); };
+         return [name = std::string(words.Next())](Player& player, Json&) { Press(player, name); };
      }},
     {"down",
      [](Words& words) -> Action {

@@ -1,5 +1,7 @@
 #include "tools/drive/game_state.h"
 
+#include <algorithm>
+
 #include "engine/runtime/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -13,6 +15,7 @@
 #include "game/game_controller.h"
 #include "game/level_manager.h"
 #include "game/progress/game_session_stats.h"
+#include "services/local/ads/house_ads.h"
 #include "tools/drive/screen_content.h"
 
 namespace brightmere::drive {
@@ -79,7 +82,7 @@ GameState ReadGameState() {
             .hand = ReadHand(),
             .wand = ReadWand(),
             .ad = AdOnScreen(),
-            .banner = IsBannerOnScreen(),
+            .banner = services::IsBannerOnScreen(),
             .board = ReadBoardState()};
 }
 
@@ -101,6 +104,16 @@ std::optional<BoardState> ReadBoardState() {
         if (side == 0) side = ScreenRect(cell->GetObject()).Width();
     }
     return board;
+}
+
+const ButtonState* FindButton(const GameState& state, std::string_view name) {
+    const auto found = std::ranges::find(state.buttons, name, &ButtonState::name);
+    return found == state.buttons.end() ? nullptr : &*found;
+}
+
+bool CanClick(const GameState& state, std::string_view name) {
+    const ButtonState* button = FindButton(state, name);
+    return button && button->enabled;
 }
 
 Vec2 FlipScreenY(Vec2 position) {

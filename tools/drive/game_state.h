@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -67,6 +68,10 @@ struct GameState {
 GameState ReadGameState();
 /// Absent while there is no board or a level is loading.
 std::optional<BoardState> ReadBoardState();
+
+/// Null when it is not on screen.
+const ButtonState* FindButton(const GameState& state, std::string_view name);
+bool CanClick(const GameState& state, std::string_view name);
 
 /// Between the engine's screen positions, from the bottom left, and those of a script; either way.
 Vec2 FlipScreenY(Vec2 position);

@@ -97,8 +97,4 @@ std::optional<std::string> AdOnScreen() {
     return kind ? std::optional<std::string>(ToString(*kind)) : std::nullopt;
 }
 
-bool IsBannerOnScreen() {
-    return services::IsBannerOnScreen();
-}
-
 }  // namespace brightmere::drive

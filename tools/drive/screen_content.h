@@ -13,6 +13,5 @@ std::vector<ButtonState> ButtonsOnScreen();
 std::vector<std::string> TextsOnScreen();
 /// The format of the full-screen ad.
 std::optional<std::string> AdOnScreen();
-bool IsBannerOnScreen();
 
 }  // namespace brightmere::drive
