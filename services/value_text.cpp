@@ -107,9 +107,9 @@ std::optional<Number> ParseNumber(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
     Number number{};
-    const char* last = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), last, number);
-    if (error != std::errc{} || stop != last || !std::isfinite(number)) return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc{} || stop != text.data() + text.size() || !std::isfinite(number))
+        return std::nullopt;
     return number;
 }
 

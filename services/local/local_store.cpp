@@ -45,7 +45,8 @@ void LocalStore::Keep(std::string_view name, Value value) {
     // Renamed into place, so that a run that is cut short leaves the old state whole.
     const fs::path file = folder_ / StateFileName;
     const fs::path draft = fs::path(file) += ".new";
-    const bool isWritten = (std::ofstream(draft, std::ios::binary) << ToJson(kept_) << std::endl).good();
+    const std::string text = ToJson(kept_) + '\n';
+    const bool isWritten = (std::ofstream(draft, std::ios::binary) << text << std::flush).good();
     std::error_code error;
     if (isWritten) fs::rename(draft, file, error);
     if (!isWritten || error) Console::LogWarning("Cannot write " + file.string());
