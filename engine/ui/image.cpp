@@ -44,8 +44,10 @@ void PaintSliced(const Surface& surface, float rightLimit, Painter& painter) {
     const SpriteBorder& border = surface.sprite->Border();
     const Vec2 size = surface.sprite->Size();
     const auto columns = Slice(min.x, max.x, border.left, border.right, size.x);
+    // Without side borders the sprite is a strip, as sharp as it is wide; a larger picture would speckle.
+    const Vec2 shown = border.left + border.right > 0 ? size : size * (surface.rect.Width() / size.x);
     for (const Span& row : Slice(min.y, max.y, border.bottom, border.top, size.y)) {
-        for (const Span& column : columns) PaintPart(surface, size, column.CutAt(rightLimit), row, painter);
+        for (const Span& column : columns) PaintPart(surface, shown, column.CutAt(rightLimit), row, painter);
     }
 }
 

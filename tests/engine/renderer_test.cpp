@@ -147,6 +147,11 @@ TEST_F(RendererTest, TheSmallestSufficientPictureIsDrawn) {
         image.GetObject().SetLocalScale(scale);
         EXPECT_EQ(ColorAt({}), color) << scale;
     }
+
+    image.GetObject().SetLocalScale(1.0f);
+    image.GetObject().SetSize({60, 900});
+    image.SetType(ImageType::Sliced);
+    EXPECT_EQ(ColorAt({}), Blue) << "a strip goes by its width";
 }
 
 TEST_F(RendererTest, TheAtlasOutlastsFreedSpritesAndGrowsForACrowdedFrame) {
