@@ -49,9 +49,11 @@ void Log(std::string_view message) {
     ZoltLogger::Log(BannerAds::TAG, message);
 }
 
-void ReportRevenue(AdInfo ad) {
-    ad.waterfall.clear();
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad);
+/// A banner's impression names no waterfall.
+void ReportRevenue(const AdInfo& ad) {
+    AdInfo reported = ad;
+    reported.waterfall.clear();
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, reported);
 }
 
 void OnPluginRevenue(Text json) {
