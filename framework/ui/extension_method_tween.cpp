@@ -60,7 +60,7 @@ std::optional<Sequence> TweenPath(SceneObject& object, SetPosition set, Vec2 sta
         segments.push_back({i == 0 ? start : path[i - 1], path[i], path[i + 1], path[i + 2]});
         total += PolylineLength(segments.back());
     }
-    const Sequence sequence(object);
+    Sequence sequence(object);
     for (const Cubic& segment : segments) {
         const float share =
             total > 0 ? PolylineLength(segment) / total : 1 / static_cast<float>(segments.size());
