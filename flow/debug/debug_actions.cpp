@@ -61,13 +61,20 @@ void ApplyFrames(std::string_view name, float& frames, float least, std::string_
     Toast(fmt::format("{} = {}", name, frames));
 }
 
+/// A load calls off the settlement, which is the only other way out of the complete stage.
+void LoadInPlace(LevelManager& level, int levelId) {
+    level.LoadLevelIndex(levelId);
+    GameProcedure* game = GameProcedure::Instance();
+    if (game && game->IsGameCompleteStage()) game->EnterLoadStage();
+}
+
 }  // namespace
 
 void JumpToLevel(std::string_view text) {
     const int levelId = std::min(ParseNumber<int>(text).value_or(0), MaxLevel);
     if (levelId <= 0) return Toast("Invalid level id");
     DataManager::SetLevelId(levelId);
-    if (LevelManager* level = LevelManager::Instance()) level->LoadLevelIndex(levelId);
+    if (LevelManager* level = LevelManager::Instance()) LoadInPlace(*level, levelId);
 }
 
 void LoadPreviousLevel() {
@@ -135,7 +142,7 @@ void CycleJewelPriority() {
 
 void ToggleLevelGroup() {
     ExpManager::SetDebugLevelGroupOverride(ExpManager::LevelGroup() == 0 ? 1 : 0);
-    if (LevelManager* level = LevelManager::Instance()) level->LoadLevelIndex(level->currentLevelIndex);
+    if (LevelManager* level = LevelManager::Instance()) LoadInPlace(*level, level->currentLevelIndex);
     Toast(fmt::format("Level Group: {}", LevelGroupName()));
 }
 

@@ -10,6 +10,7 @@
 #include "flow/sdk_glue/analytic_controller.h"
 #include "framework/data/data_manager.h"
 #include "framework/ui/ui_manager.h"
+#include "game/boosters/item_button.h"
 #include "game/boosters/item_manager.h"
 #include "game/level_manager.h"
 
@@ -129,7 +130,8 @@ BoosterTutorialOverlay& BoosterUseTutorialController::EnsureOverlay() {
 void BoosterUseTutorialController::ShowOverlayFor(ItemType type) {
     EnsureOverlay().Show(type);
     // The dim lifts at a press that takes the booster up; it must not wait for one that cannot come.
-    if (IsCastingWand() || DataManager::GetBoosterCount(type) <= 0) overlay_->HideDim();
+    if (IsCastingWand() || DataManager::GetBoosterCount(type) <= 0 || !ItemButton::FindItemButton(type))
+        overlay_->HideDim();
 }
 
 Task<> BoosterUseTutorialController::RunBroomTutorial() {
