@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "framework/data/data_manager.h"
 #include "tests/soak/database_writes.h"
 #include "tests/soak/random_player.h"
 #include "tests/soak/random_world.h"
@@ -39,9 +40,13 @@ public:
             return ssize_t{-1};
         });
         RandomPlayer random(*player, chance);
-        random.afterEachStep = [&, framesLeft = chance.Between(1, LongestRunFrames)]() mutable {
+        int framesLeft = chance.Between(1, LongestRunFrames);
+        int level = DataManager::LevelId();
+        random.afterEachStep = [&] {
             witness.Look();
-            if (--framesLeft == 0) die();
+            // Wins are few, and what they change must not wait for some later save.
+            const bool hasWon = std::exchange(level, DataManager::LevelId()) != DataManager::LevelId();
+            if (--framesLeft == 0 || (hasWon && !chance.OneIn(4))) die();
         };
         random.Play(LongestRunFrames);
     }

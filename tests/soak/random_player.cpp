@@ -9,12 +9,14 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/runtime/screen.h"
+#include "framework/data/data_manager.h"
 #include "framework/ui/ui_manager.h"
 #include "game/board/game_cell.h"
 #include "game/game_controller.h"
 #include "game/level_manager.h"
-#include "game/rules/tray_layout.h"
+#include "game/level_parts.h"
 #include "tests/soak/board_checks.h"
+#include "tests/soak/screen_checks.h"
 #include "tests/soak/wise_tap.h"
 #include "tools/drive/screen_content.h"
 #include "tools/drive/solver.h"
@@ -28,6 +30,7 @@ enum Finger { Index, Middle, Thumb };
 constexpr int LongestFlightFrames = 60 * HeadlessHost::FramesPerSecond;
 /// What follows a landing, such as the tray closing up, has begun and ended by then.
 constexpr int StillFrames = 30;
+constexpr int LongestChangeFrames = 3 * HeadlessHost::FramesPerSecond;
 
 bool IsBoardInReach() {
     const GameController* controller = GameController::Instance();
@@ -37,6 +40,11 @@ bool IsBoardInReach() {
 
 bool AreJewelsFlying() {
     return GameController::Instance() && GameController::Instance()->IsAnyJewelMoving();
+}
+
+bool IsTrayFull() {
+    const BufferTray& tray = LevelManager::Instance()->Parts().tray;
+    return std::ssize(tray.CollectBufferTrayJewels()) == tray.GetBufferTraySlotCount();
 }
 
 Vec2 CenterOf(const SceneObject& object) {
@@ -82,7 +90,10 @@ RandomPlayer::Gesture RandomPlayer::ChooseGesture() {
 
 void RandomPlayer::RunFrames(int count) {
     for (int i = 0; i < count; ++i) {
+        const int rows = DataManager::BufferTrayRows();
         player_.RunFrames();
+        // The debug panel throws away the jewels that a smaller tray has no room for.
+        if (DataManager::BufferTrayRows() < rows && IsTrayFull()) LevelManager::Instance()->ReplayLevel();
         afterEachStep();
     }
 }
@@ -226,6 +237,14 @@ void RandomPlayer::Rest() {
         still = AreJewelsFlying() ? 0 : still + 1;
     }
     CheckBoardAtRest();
+    AwaitASoundScreen();
+}
+
+void RandomPlayer::AwaitASoundScreen() {
+    for (int frames = 0; const auto fault = FindScreenFault(drive::ReadGameState()); frames += StillFrames) {
+        if (frames > LongestChangeFrames) throw std::runtime_error(std::string(*fault));
+        RunFrames(StillFrames);
+    }
 }
 
 }  // namespace brightmere::testing

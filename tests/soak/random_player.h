@@ -54,6 +54,7 @@ private:
     void LeaveAndComeBack();
     void ChangeNetwork();
     void Rest();
+    void AwaitASoundScreen();
 
     drive::Player& player_;
     Dice& dice_;

@@ -59,7 +59,6 @@ void SoakTest::PlayOnUntil(std::string_view what, const Condition& condition) {
         if (state.board && std::exchange(completed, state.board->completedJewels) < completed)
             lastProgress = now;
         if (now > lastProgress + PatienceSeconds) {
-            if (const char* file = std::getenv("SOAK_SHOT")) player->SaveScreenshot(file);
             if (state.board) state.board->cells.clear();
             throw std::runtime_error(fmt::format("stuck before {}: {}", what, drive::ToJson(state).dump()));
         }
