@@ -48,7 +48,7 @@ Json ToJson(const BoardState& board) {
             {"unlocked", board.unlocked},
             {"moves", board.moves},
             {"completedJewels", board.completedJewels},
-            {"zoom", board.zoom},
+            {"zoom", Rounded(board.zoom)},
             {"cellSide", Rounded(board.cellSide)},
             {"traySide", Rounded(board.traySide)},
             {"trayRect", {Rounded(min.x), Rounded(min.y), Rounded(max.x), Rounded(max.y)}},
