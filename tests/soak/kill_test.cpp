@@ -1,6 +1,7 @@
 // One install is killed again and again in the middle of random play, and has to start each time with all
 // that it had saved.
 #include <csignal>
+#include <limits>
 
 #include <unistd.h>
 
@@ -17,7 +18,7 @@ namespace {
 // scripts/soak counts on this many kills a seed.
 constexpr int Kills = 10;
 constexpr int LongestRunFrames = 3000;
-constexpr int LongestRunWrites = 200;
+constexpr int LongestRunWrites = 50;
 
 class KillTest : public SoakTest {
 public:
@@ -29,16 +30,17 @@ public:
             witness.Testify();
             kill(getpid(), SIGKILL);
         };
-        Start(profile);
-        witness.Look();
-
-        int writesLeft = chance.Between(1, LongestRunWrites);
+        int writesLeft =
+            chance.OneIn(3) ? std::numeric_limits<int>::max() : chance.Between(1, LongestRunWrites);
         InterceptDatabaseWrites([&](const DiskWrite& write, size_t bytes) {
             if (--writesLeft > 0) return write(bytes);
-            write(bytes * chance.Between(0, 2) / 2);
+            write(bytes * chance.Between(0, 4) / 4);
             die();
             return ssize_t{-1};
         });
+        Start(profile);
+        witness.Look();
+
         RandomPlayer random(*player, chance);
         int framesLeft = chance.Between(1, LongestRunFrames);
         int level = DataManager::LevelId();

@@ -1,5 +1,6 @@
 #include "tests/soak/save_witness.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/ranges.h>
@@ -37,11 +38,13 @@ std::string SettingsNow() {
                        StatusModule::SoundState(), StatusModule::VibrateState());
 }
 
-/// A letter for each jewel and a dot for each empty cell.
+/// A letter for each jewel and a dot for each empty cell of the picture.
 std::string LayoutOf(const LevelManager& level) {
     std::string layout;
     bool isUntouched = true;
     for (const auto& cell : level.AllCells()) {
+        // The tray grows once the first guide is over.
+        if (cell->Type() == CellType::Buffer && cell->IsEmpty()) continue;
         const int color = cell->IsEmpty() ? NoColor : cell->OccupyingJewel()->ColorId();
         layout += color == NoColor ? '.' : static_cast<char>('@' + color);
         isUntouched &= color == level.CurrentLevelData()->InitialColorAt(cell->GridPosition());
@@ -65,12 +68,16 @@ std::optional<SaveWitness::Board> SaveWitness::LiveBoard() {
 }
 
 void SaveWitness::Look() {
-    const bool isFirstLook = level_.empty();
-    if (isFirstLook && permitted_.contains("level")) level_ = *permitted_["level"].begin();
+    // Of two levels that the run before permits, its boards belong to the lower.
+    if (seen_.empty()) {
+        level_ = DataManager::LevelId();
+        for (const std::string& level : permitted_["level"]) level_ = std::min(level_, std::stoi(level));
+    }
     SeeKept("level", LevelNow());
     SeeKept("boosters", BoostersNow());
     See("settings", SettingsNow());
-    if (std::exchange(level_, LevelNow()) != level_) permitted_["board"] = {Untouched};
+    if (std::exchange(level_, DataManager::LevelId()) != DataManager::LevelId())
+        permitted_["board"] = {Untouched};
 
     FollowBoard(LiveBoard());
     const bool isPaused = Engine::Current().IsPaused();
@@ -109,6 +116,9 @@ void SaveWitness::Testify() {
         See("level", LevelNow());
         See("boosters", BoostersNow());
         See("settings", SettingsNow());
+        // A replay, which begins in the pause, deletes the save before the board shows it.
+        const GameProcedure* game = GameProcedure::Instance();
+        if (board_ && game && !game->IsInPlayState()) See("board", Untouched);
     }
     std::ofstream(file_) << nlohmann::json(permitted_);
 }

@@ -40,7 +40,7 @@ private:
     std::map<std::string, std::set<std::string>> permitted_;
     std::set<std::string> seen_;
     std::optional<Board> board_;
-    std::string level_;
+    int level_ = 0;
     bool wasPaused_ = false;
 };
 
