@@ -195,7 +195,7 @@ void MagicWandCaster::ExecuteMagicWand(bool dragged) {
     items.ApplySuccessfulBoosterUse(ItemType::MagicWand);
     BoosterGuideSeam::Current().NotifyMagicWandConsumedAfterSuccessfulCast();
     _wandFrameOpenRoutine = StartTask(scope_, PlayWandFrameOpenThenDestroy());
-    DelayedCall(scope_, FollowUpSeconds, Clock::Unscaled, [this] {
+    followUp_ = DelayedCall(scope_, FollowUpSeconds, Clock::Unscaled, [this] {
         level_.CompactBuffer(true);
         win_.ExternalTriggerWinCheck();
     });
@@ -210,6 +210,9 @@ Task<> MagicWandCaster::PlayWandFrameOpenThenDestroy() {
         co_await NextFrame();
     }
     co_await WaitRealSeconds(seconds);
+    // Real time passes in the background and flights do not, and no move may take the cells they are bound
+    // for.
+    while (followUp_.IsActive()) co_await NextFrame();
     DestroyMagicWandFrame();
     if (ItemManager* items = ItemManager::Instance()) items->CompleteMagicWandCastVisual();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/tasks/task.h"
+#include "engine/tween/tween.h"
 #include "framework/data/item_type.h"
 #include "game/data/grid_pos.h"
 
@@ -73,6 +74,7 @@ private:
     std::optional<Drag> drag_;
     bool _wandFrameOpenAnimPlaying = false;
     TaskHandle _wandFrameOpenRoutine;
+    Tween followUp_;
     Scope scope_;
 };
 

@@ -1,4 +1,5 @@
-// Dead ends that the random player has found.
+// Faults that the random player has found, each cut down to the few inputs that matter.
+#include "game/game_controller.h"
 #include "tests/play/play_test.h"
 #include "tools/drive/solver.h"
 
@@ -9,6 +10,25 @@ class StuckScreenTest : public PlayTest {
 public:
     StuckScreenTest() { options.appVersion = "1.0.1"; }
 };
+
+using BackgroundTest = PlayTest;
+
+// Until they land, the wand's jewels have no cells, and a move could take the ones that they are bound for.
+TEST_F(BackgroundTest, DoesNotOpenTheBoardWhileTheWandsJewelsFly) {
+    StartAtLevel(8);
+    Click("ItemButton.MagicWand");
+    player->Tap(State().wand.value().at);
+    player->RunFrames(2);
+    player->SetInBackground(true);
+    player->Wait(10);
+    player->SetInBackground(false);
+
+    const GameController& board = *GameController::Instance();
+    ASSERT_TRUE(board.IsAnyJewelMoving());
+    for (; board.IsAnyJewelMoving(); player->RunFrames()) ASSERT_TRUE(board.IsBoardViewInteractionBlocked());
+    player->Wait(1);
+    EXPECT_FALSE(board.IsBoardViewInteractionBlocked());
+}
 
 TEST_F(StuckScreenTest, ADebugLoadDuringTheWinLeadsBackToPlay) {
     StartAtLevel(3);
