@@ -161,6 +161,8 @@ bool GamePanel::DebugToggleSettingAndItemVisibility() {
     _debugSettingAndItemVisible = !_debugSettingAndItemVisible;
     if (SettingBtn) SettingBtn->GetObject().SetActive(_debugSettingAndItemVisible);
     if (ItemObj) ItemObj->SetActive(_debugSettingAndItemVisible);
+    // Hidden buttons miss the changes of stage.
+    RefreshSettingAndItemButtonsForProcedureState();
     return _debugSettingAndItemVisible;
 }
 

@@ -1,4 +1,5 @@
 // Faults that the random player has found, each cut down to the few inputs that matter.
+#include "flow/screens/game_panel.h"
 #include "game/game_controller.h"
 #include "tests/play/play_test.h"
 #include "tools/drive/solver.h"
@@ -54,6 +55,15 @@ TEST_F(StuckScreenTest, ATutorialDoesNotDimTheScreenForAHiddenButton) {
     drive::Solve(*player, 1);
     player->Wait(1);
     EXPECT_TRUE(CanClick(State(), "GamePanel.DebugBtn"));
+}
+
+TEST_F(StuckScreenTest, ButtonsHiddenDuringAWinWorkOnceTheyAreShown) {
+    StartAtLevel(8);
+    ASSERT_TRUE(drive::Solve(*player));
+    GamePanel::Instance()->DebugToggleSettingAndItemVisibility();
+    GoToNextLevel();
+    GamePanel::Instance()->DebugToggleSettingAndItemVisibility();
+    EXPECT_TRUE(CanClick(State(), "ItemButton.MagicWand"));
 }
 
 }  // namespace

@@ -242,7 +242,7 @@ void RandomPlayer::Rest() {
 
 void RandomPlayer::AwaitASoundScreen() {
     for (int frames = 0; const auto fault = FindScreenFault(drive::ReadGameState()); frames += StillFrames) {
-        if (frames > LongestChangeFrames) throw std::runtime_error(std::string(*fault));
+        if (frames > LongestChangeFrames) throw std::runtime_error(*fault);
         RunFrames(StillFrames);
     }
 }

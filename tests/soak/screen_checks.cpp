@@ -16,7 +16,7 @@ bool IsLeftToThePlayer(const drive::GameState& state) {
 
 }  // namespace
 
-std::optional<std::string_view> FindScreenFault(const drive::GameState& state) {
+std::optional<std::string> FindScreenFault(const drive::GameState& state) {
     if (state.ad) return std::nullopt;
     const auto isOpen = [&](std::string_view popup) { return std::ranges::count(state.popups, popup) > 0; };
     const bool isWon = state.stage == "GameCompleteState";
@@ -30,8 +30,8 @@ std::optional<std::string_view> FindScreenFault(const drive::GameState& state) {
     if (state.banner && (isWon || !state.stage)) return "the banner shows outside play";
     if (state.wand && isWon) return "the wand's frame lies on the finished picture";
     if (state.hand && isWon) return "a tutorial outlasts its level";
-    if (IsLeftToThePlayer(state) && !std::ranges::all_of(state.buttons, &drive::ButtonState::enabled))
-        return "a button stays dead";
+    const auto dead = std::ranges::find(state.buttons, false, &drive::ButtonState::enabled);
+    if (IsLeftToThePlayer(state) && dead != state.buttons.end()) return dead->name + " stays dead";
     return std::nullopt;
 }
 

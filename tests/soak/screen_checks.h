@@ -2,13 +2,13 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
+#include <string>
 
 #include "tools/drive/game_state.h"
 
 namespace brightmere::testing {
 
 /// What is out of place. Any of it may be so for a moment while screens change, but none for long.
-std::optional<std::string_view> FindScreenFault(const drive::GameState& state);
+std::optional<std::string> FindScreenFault(const drive::GameState& state);
 
 }  // namespace brightmere::testing
