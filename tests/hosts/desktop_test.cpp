@@ -18,9 +18,9 @@ TEST(DesktopTest, OnlyWebMailAndFileAddressesAreOpened) {
 }
 
 TEST(DesktopTest, ALocaleNameGivesLanguageAndCountry) {
-    EXPECT_THAT(ParseLocale("de_AT.UTF-8@euro"), FieldsAre("de", "AT", _, _));
-    EXPECT_THAT(ParseLocale("ja"), FieldsAre("ja", "", _, _));
-    EXPECT_THAT(ParseLocale("C.UTF-8"), FieldsAre("en", "US", _, _));
+    EXPECT_THAT(ParseLocale("de_AT.UTF-8@euro"), FieldsAre("de", "AT", _, _, _));
+    EXPECT_THAT(ParseLocale("ja"), FieldsAre("ja", "", _, _, _));
+    EXPECT_THAT(ParseLocale("C.UTF-8"), FieldsAre("en", "US", _, _, _));
 }
 
 using WindowInputTest = EngineTest;
