@@ -58,7 +58,7 @@ void ResManager::DiscardCopy(SceneObject& copy, const std::type_info& missing, s
 std::shared_ptr<Asset> ResManager::Load(AssetType type, std::string_view path) {
     if (!EnsurePackageReady() || path.empty()) return nullptr;
     const std::string key = PathKey(*type.info, path);
-    if (auto cached = Cached(type, key)) return cached;
+    if (const AssetHandle* cached = Cached(key)) return type.take(*cached);
 
     const std::string address = AddressOf(path);
     if (!AssetSystem::IsLocationValid(address)) {
@@ -73,7 +73,7 @@ std::shared_ptr<Asset> ResManager::Load(AssetType type, std::string_view path) {
 std::shared_ptr<Asset> ResManager::LoadByAddress(AssetType type, std::string_view address) {
     if (!EnsurePackageReady() || address.empty()) return nullptr;
     const std::string key = fmt::format("{}@{}", ShortTypeName(*type.info), address);
-    if (auto cached = Cached(type, key)) return cached;
+    if (const AssetHandle* cached = Cached(key)) return type.take(*cached);
 
     if (!AssetSystem::IsLocationValid(address)) {
         LogFault("地址无效: {}", address);
@@ -89,7 +89,7 @@ void ResManager::LoadAsync(AssetType type, std::string_view path, Callback callb
         return callback(nullptr);
     }
     const std::string key = PathKey(*type.info, path);
-    if (const auto cached = Cached(type, key)) return callback(cached);
+    if (const AssetHandle* cached = Cached(key)) return callback(type.take(*cached));
 
     const std::string address = AddressOf(path);
     if (!AssetSystem::IsLocationValid(address)) {
@@ -106,9 +106,9 @@ Task<> ResManager::FinishLoad(AssetType type, std::string key, std::string addre
     callback(asset);
 }
 
-std::shared_ptr<Asset> ResManager::Cached(AssetType type, const std::string& key) const {
+const AssetHandle* ResManager::Cached(const std::string& key) const {
     const auto found = _handleCache.find(key);
-    return found == _handleCache.end() ? nullptr : type.take(found->second);
+    return found == _handleCache.end() ? nullptr : &found->second;
 }
 
 std::shared_ptr<Asset> ResManager::Keep(AssetType type, const std::string& key, const AssetHandle& handle) {

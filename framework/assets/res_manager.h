@@ -81,7 +81,9 @@ private:
     std::shared_ptr<Asset> LoadByAddress(AssetType type, std::string_view address);
     void LoadAsync(AssetType type, std::string_view path, Callback callback);
     Task<> FinishLoad(AssetType type, std::string key, std::string address, Callback callback);
-    std::shared_ptr<Asset> Cached(AssetType type, const std::string& key) const;
+    /// A cached asset answers for its key even when it is of another type than the one asked for, which
+    /// can happen only to two types of one name.
+    const AssetHandle* Cached(const std::string& key) const;
     std::shared_ptr<Asset> Keep(AssetType type, const std::string& key, const AssetHandle& handle);
 
     /// A handle holds its asset, so this one map is the cache of both.

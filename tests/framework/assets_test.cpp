@@ -16,6 +16,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+namespace lookalike {
+/// Another type of the same name as the engine's.
+class TextAsset final : public Asset {
+public:
+    using Asset::Asset;
+};
+}  // namespace lookalike
+
 /// An engine whose package is a few small assets, beside the real built-in resources.
 class AssetsTest : public EngineTest {
 public:
@@ -186,6 +194,17 @@ TEST_F(AssetsTest, TheSynchronousLoaderLogsEachFailureAndGivesNull) {
         log, IsSupersetOf({EndsWith("absent (path=Sprites/absent)"), EndsWith("[ResManager] 加载失败: note"),
                            EndsWith("[ResManager] 地址无效: A/note"),
                            EndsWith("[ResManager] 预制体上缺少组件: Image, path=Plain")}));
+}
+
+TEST_F(AssetsTest, TheSynchronousLoaderKnowsACachedAssetByItsTypesNameAndItsPath) {
+    SetUpPackage();
+    ResManager& loader = ResManager::Instance();
+    ASSERT_NE(loader.LoadTextAsset("A/note"), nullptr);
+    log.clear();
+    EXPECT_EQ(loader.Load<lookalike::TextAsset>("A/note"), nullptr);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_EQ(loader.Load<lookalike::TextAsset>("B/note"), nullptr);
+    EXPECT_THAT(log, ElementsAre(EndsWith("[ResManager] 加载失败: note")));
 }
 
 TEST_F(AssetsTest, ACallbackComesLaterUnlessTheAnswerIsKnown) {
