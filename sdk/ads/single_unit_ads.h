@@ -28,7 +28,8 @@ protected:
     void ShowUnit(const std::string& placement, const Dictionary& customData);
     void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
                          const std::string& reportedReason);
-    /// Loads the next ad, and answers the caller.
+    /// Loads the next ad, and answers the caller. The answer is then forgotten, so that a close reported
+    /// twice, or after the lost-close watchdog, answers nobody a second time.
     void CloseShow();
     void Log(std::string_view message) const;
     std::string Describe(std::string_view event, const AdInfo& ad) const;

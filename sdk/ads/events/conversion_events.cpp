@@ -136,6 +136,7 @@ void ConversionEvents::TriggerImpressionEvent(std::string_view ad_format, double
                                               const std::string& currency) {
     for (const EventConfig& rule : RulesOf(EventType::Impression)) {
         if (!CheckEventConfig(rule) || !TakesFormat(rule, ad_format)) continue;
+        // In the threshold's single precision, so that a revenue of exactly the threshold reaches it.
         if (static_cast<float>(revenue) < rule.thresold_float) continue;
         if (CountFiring(rule)) SendRevenueEvent(rule, OwnValueOr(rule, revenue), currency);
     }

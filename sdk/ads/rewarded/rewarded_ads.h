@@ -60,6 +60,7 @@ private:
     void Load(const std::string& adUnitId);
     void SerializeRewardList(const RewardList& rewardList);
     bool HasPlayedLongEnough() const;
+    /// Every strategy forgets the callback once it has answered, csv1 too, so that a show rewards once.
     void Answer(bool isRewarded);
     void LeaveScreen();
     void EndShow(const std::string& adUnitId, bool isRewarded);

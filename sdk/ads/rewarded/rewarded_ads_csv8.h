@@ -1,4 +1,8 @@
 // csv7 with a cache whose size suits how many videos the player has lately watched.
+//
+// At a show csv8 passes over a ready top unit whose fill was never reported, unless no other unit is ready;
+// then it takes the first such unit rather than fail the request. That is exactly where csv7's choice ends
+// too, so the choice is inherited.
 #pragma once
 
 #include "sdk/ads/rewarded/rewarded_ads_csv7.h"
