@@ -151,6 +151,18 @@ TEST_F(InterstitialTest, Csv7_2StartsItsWaterfallFromTheLane) {
                 ElementsAre("B 5 Stop"));
 }
 
+TEST_F(InterstitialTest, Csv7_2AsksAgainForTheBaseUnitWhileItsLaneIsStillLoading) {
+    Preferences::SetFloat("history_max_INTER_revenue_0", 0.004f);
+    StartAds(WithFloors(Csv7_2.remote),
+             R"("inter": {"delay": 3}, "B": {"fill": false}, "C": {"failDisplay": true})");
+    ASSERT_TRUE(ShowInterstitial());
+    EXPECT_THAT(Requests("INTER"), ElementsAre("C_ 1_0", "inter 10-0", "B_ 1_1", "C_ 1_0", "inter 10-0"))
+        << "the failed display steps the lane, whose first request is unanswered";
+    EXPECT_EQ(dismissals, 1);
+    RunSeconds(3);
+    EXPECT_THAT(Events("ad_filled", {"request_type"}), Contains("10-0").Times(2));
+}
+
 TEST_F(InterstitialTest, Csv7_3WaitsThenOpensItsLaneAfterAFailedClimb) {
     StartAds(
         WithFloors(Csv7_3.remote),
