@@ -2,6 +2,7 @@
 #include "engine/tween/tween.h"
 #include "game/data/const.h"
 #include "game/fx/jewel_board_hint_idle_fx.h"
+#include "game/level_parts.h"
 #include "game/progress/game_session_stats.h"
 #include "game/rules/tray_layout.h"
 #include "tests/game/board_test.h"
@@ -165,6 +166,35 @@ TEST_F(MovesTest, ADragIsATapUntilTheBoardIsZoomedAndThenPansWithinLimits) {
     }
     EXPECT_FLOAT_EQ(board.LocalScale().x, Const::JewelSize / Level().BoardCellSize());
     EXPECT_NEAR(OnScreen({5, 0}).x, underMouse.x, 0.1);
+}
+
+// Taps are resolved against a model of the grid, so the model has to follow the view wherever it goes.
+TEST_F(MovesTest, TapsSeeEveryCellWhereItIsDrawnZoomedPannedOrWithMoreTrayRows) {
+    Play("aaaaaaaaaabbbbbbbbbb aaaaaaaaaabbbbbbbbbb", "bbbbbbbbbbaaaaaaaaaa bbbbbbbbbbaaaaaaaaaa");
+    SceneObject& board = *Level().boardContainer;
+    const struct {
+        float zoom;
+        Vec2 pan;
+        bool addRow;
+    } views[] = {{1, {}, false}, {1.7f, {37, -21}, false}, {2, {-90, 40}, true}};
+    std::string message;
+    for (const auto& [zoom, pan, addRow] : views) {
+        if (addRow) {
+            ASSERT_TRUE(Level().DebugTryAddBufferRow(message));
+        }
+        board.SetLocalScale(zoom);
+        board.SetAnchoredPosition(pan);
+        RunFrames();
+        const rules::GridOnScreen boardGrid = Level().Parts().board.OnScreen();
+        const rules::GridOnScreen trayGrid = Level().Parts().tray.OnScreen();
+        for (const auto& cell : Level().AllCells()) {
+            const GridPos at = cell->GridPosition();
+            const rules::GridOnScreen& grid = cell->Type() == CellType::Board ? boardGrid : trayGrid;
+            ASSERT_NEAR(Distance(grid.CenterOf(at), OnScreen(at)), 0, 0.01)
+                << PrintToString(at) << " at " << zoom;
+        }
+        EXPECT_NEAR(boardGrid.side, GameController::GetScreenSize(Level().CellAt({0, 0})->GetObject()), 0.01);
+    }
 }
 
 TEST_F(MovesTest, TheLastFewJewelsAreHintedAfterTwoQuietSeconds) {
