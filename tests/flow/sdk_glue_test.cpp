@@ -107,11 +107,18 @@ TEST_F(SdkGlueTest, AnAttemptEndsOnceWithItsFiguresAndTheSharedOnes) {
 
 TEST_F(SdkGlueTest, ExperimentsPreferTheRemoteValueAndIgnoreUnknownLevelGroups) {
     Arrange("remote_config.json", R"({"ab_jewel_priority": 2})");
+    // The player is in the tray's experiment only: the first vid is past the experiments' range.
     Arrange("ab_config.json",
-            R"({"ab_jewel_priority": {"val": 1, "vid": 7}, "ab_buffer_unlock": {"val": 5, "vid": 8},
+            R"({"ab_jewel_priority": {"val": 1, "vid": 20100007}, "ab_buffer_unlock": {"val": 5, "vid": 8},
                                   "ab_level_group": {"val": 2, "vid": 9}, "theme": {"val": "night", "vid": 10}})");
     StartAndSettle();
     EXPECT_TRUE(ExpManager::BufferUnlock());
+    EXPECT_EQ(ExpManager::JewelPriority(), 2);
+    const std::vector<Dictionary> groups = TakeEvents("ab_buffer_unlock");
+    ASSERT_THAT(groups, SizeIs(1));
+    EXPECT_EQ(groups[0].Get("ab_buffer_unlock").Text(), "5");
+    EXPECT_THAT(TakeEvents("ab_jewel_priority"), IsEmpty());
+    EXPECT_THAT(TakeEvents("ab_level_group"), IsEmpty());
 
     ExpManager::SetLevelGroup(1);
     RemoteController::SendStartTestEvent();
