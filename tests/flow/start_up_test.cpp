@@ -1,5 +1,6 @@
 #include "engine/assets/asset_system.h"
 #include "engine/platform/preferences.h"
+#include "flow/screens/home_panel.h"
 #include "flow/screens/splash_panel.h"
 #include "framework/text/l10n.h"
 #include "tests/play/play_test.h"
@@ -53,6 +54,25 @@ TEST_F(StartUpTest, AReturningPlayerComesHomeInTheSavedLanguageAndStartsTheLevel
     EXPECT_THAT(State().popups, ElementsAre("LoadPanel"));
     EnterGame();
     EXPECT_THAT(TakeEventValues("Level_Start", "enter_way"), ElementsAre(1));
+}
+
+TEST_F(StartUpTest, ThePlayButtonWaitsForTheSplashToFadeButNotForALevel) {
+    // Counted from the frame that made the home screen.
+    const auto framesUntilPopIn = [&] {
+        while (!HomePanel::Instance()) player->RunFrames();
+        int frames = 0;
+        for (; HomePanel::Instance()->GetObject().Find("Play")->LocalScale().x == 0 && frames < 60; ++frames)
+            player->RunFrames();
+        return frames;
+    };
+    Start({{"LastLevelIndex", 4}, {"zolt_privacy_policy_shown", 1}});
+    EXPECT_NEAR(framesUntilPopIn(), 8, 1);
+
+    EnterGame();
+    Click("GamePanel.SettingBtn");
+    player->Tap(FindButton(AwaitButton("GameSettingDialog.HomeBtn"), "GameSettingDialog.HomeBtn")->at);
+    // The tap's own frames have passed.
+    EXPECT_EQ(framesUntilPopIn(), 0);
 }
 
 TEST_F(StartUpTest, AFailedLoadStepShowsItsReasonInPlaceOfTheBar) {
