@@ -39,11 +39,12 @@ void GameSettingDialog::OnCloseOver() {
 }
 
 void GameSettingDialog::OnMusicSwitched(bool on) {
-    if (on) {
-        AudioManager::Instance().PlayBackgroundMusic();
-    } else {
-        AudioManager::Instance().PauseBackgroundMusic();
-    }
+    AudioManager& audio = AudioManager::Instance();
+    if (!on) return audio.PauseBackgroundMusic();
+    // A paused track goes on where it stopped. Only one that never began, because the level started in
+    // silence, is started here.
+    audio.ResumeBackgroundMusic();
+    audio.PlayBackgroundMusic();
 }
 
 void GameSettingDialog::OnHomeBtnClicked() {

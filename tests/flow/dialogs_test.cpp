@@ -1,6 +1,8 @@
+#include "engine/audio/audio_source.h"
 #include "engine/input/input.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/text.h"
+#include "framework/audio/audio_manager.h"
 #include "framework/data/status_module.h"
 #include "framework/ui/text_link.h"
 #include "framework/ui/ui_manager.h"
@@ -130,6 +132,39 @@ TEST_F(DialogsTest, TheGameSettingsPauseReplayAndGoHome) {
     EXPECT_EQ(State().procedure, "HomeProcedure");
     EXPECT_THAT(TakeEventValues("Level_End", "pass"), ElementsAre(0, 0));
     EXPECT_THAT(TakeEventValues("click_set", "type"), ElementsAre(0, 0));
+}
+
+class MusicSwitchTest : public DialogsTest {
+public:
+    static const AudioSource& Music() {
+        return *AudioManager::Instance().GetObject().GetComponent<AudioSource>();
+    }
+    auto Starts() { return std::ranges::count(player->GetHost().audio->Played(), "sfx_BGM_InGame"); }
+};
+
+TEST_F(MusicSwitchTest, OfALevelPausesTheTrackAndResumesIt) {
+    StartAtLevel(3);
+    const AudioSource& music = Music();
+    player->Wait(2);
+    Click("GamePanel.SettingBtn");
+    Click("GameSettingDialog.SoundButton");
+    EXPECT_FALSE(music.IsPlaying());
+    const float pausedAt = music.PlaybackTime();
+
+    player->Wait(1);
+    Click("GameSettingDialog.SoundButton");
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_GT(music.PlaybackTime(), pausedAt);
+    EXPECT_EQ(Starts(), 1);
+    EXPECT_THAT(TakeEventValues("setting_music", "is_music"), ElementsAre(0, 1));
+}
+
+TEST_F(MusicSwitchTest, OfALevelThatBeganInSilenceStartsTheTrack) {
+    StartAtLevel(3, {{"MusicState", "0"}});
+    Click("GamePanel.SettingBtn");
+    Click("GameSettingDialog.SoundButton");
+    EXPECT_TRUE(Music().IsPlaying());
+    EXPECT_EQ(Starts(), 1);
 }
 
 TEST_F(DialogsTest, AFingerSlidesOverTheStarsAndALowRatingOpensNothing) {
