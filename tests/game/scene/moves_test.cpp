@@ -1,9 +1,11 @@
 #include "engine/input/input.h"
 #include "engine/tween/tween.h"
+#include "game/board/board_sounds.h"
 #include "game/data/const.h"
 #include "game/fx/jewel_board_hint_idle_fx.h"
 #include "game/level_parts.h"
 #include "game/progress/game_session_stats.h"
+#include "game/progress/level_progress_persistence.h"
 #include "game/rules/tray_layout.h"
 #include "tests/game/board_test.h"
 
@@ -52,6 +54,41 @@ TEST_F(MovesTest, ArrivalsJoinTheirColourInTheTrayAndWhatDoesNotFitStaysSelected
     EXPECT_EQ(TrayText(), "bcccccccccc");
     EXPECT_TRUE(BoardIsSound());
     EXPECT_EQ(GameSessionStats::PlayerBatchMoveCount(), 3);
+}
+
+// Moves alone always park a colour beside its kind, so a tray of red, blue, red comes from a save.
+TEST_F(MovesTest, ArrivalsPushTheTrayAsideAndWhatIsPushedLandsWithoutASound) {
+    LevelProgressSaveData save{.UnlockedBufferSlots = 12};
+    const auto place = [&](std::string_view letters, GridPos first) {
+        for (int i = 0; char letter : letters) {
+            const GridPos at = first.y < 0 ? SlotPosition(i++) : GridPos{first.x + i++, first.y};
+            if (letter != '.')
+                save.Jewels.push_back({ColorOf(letter), static_cast<int>(CellTypeAt(at)), at.x, at.y});
+        }
+    };
+    place("bbbaa", {0, 0});
+    place("ab", {0, 1});
+    place("aba", SlotPosition(0));
+    LevelProgressPersistence::Save(TextLevel, save);
+    Play("aaaaa bbbbb", "bbbbb aaaaa");
+    ASSERT_EQ(TrayText(), "aba");
+
+    host.audio->ClearPlayed();
+    TapCell({0, 0});
+    TapCell(SlotPosition(6));
+    std::vector<int> landings;
+    for (int frame = 1; frame < 30; ++frame) {
+        const int flying = Controller().ActiveAnimationCount();
+        RunFrames();
+        for (int landed = Controller().ActiveAnimationCount(); landed < flying; ++landed)
+            landings.push_back(frame);
+    }
+    const auto near = [](int frame) { return AnyOf(frame - 1, frame); };
+    EXPECT_THAT(landings, ElementsAre(near(12), near(12), near(15), near(18)));
+    EXPECT_EQ(TrayText(), "abbbba");
+    EXPECT_EQ(CountPlayed(BoardSound::Move), 1);
+    EXPECT_EQ(CountPlayed(BoardSound::Landing), 3);
+    EXPECT_TRUE(BoardIsSound());
 }
 
 TEST_F(MovesTest, JewelsChangeCellsAtOnceAndLandThreeFramesApart) {
