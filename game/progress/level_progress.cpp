@@ -9,9 +9,10 @@
 namespace brightmere {
 
 LevelProgressSaveData CaptureLevelProgress(const LevelParts& level) {
+    const int total = LevelAnalyticsSession::TotalTargetJewelCount();
     LevelProgressSaveData save{
         .CompletedCount = level.board.CountCompleteCells(),
-        .TotalCount = LevelAnalyticsSession::TotalTargetJewelCount(),
+        .TotalCount = total > 0 ? total : level.board.CountTargetCells(),
         .PlayerBatchMoveCount = GameSessionStats::PlayerBatchMoveCount(),
         .JewelCompleteTransitionCount = GameSessionStats::JewelCompleteTransitionCount(),
         .GamePlayUnscaledSeconds = GameSessionStats::GamePlayUnscaledSeconds(),
@@ -25,6 +26,8 @@ LevelProgressSaveData CaptureLevelProgress(const LevelParts& level) {
     };
     level.colors.ExportProgressState(save.CompletedColors, save.BufferUnlockSkipColors);
     for (const auto& jewel : level.board.AllJewels()) {
+        // One without a cell makes the save too short to fit the level, which then starts afresh.
+        if (!jewel->CurrentCell()) continue;
         const GridPos at = jewel->CurrentCell()->GridPosition();
         save.Jewels.push_back({jewel->ColorId(), static_cast<int>(CellTypeAt(at)), at.x, at.y});
     }
