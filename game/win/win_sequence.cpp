@@ -121,12 +121,16 @@ void WinSequence::PlayCompleteFXAllBoardJewelsOfColor(int colorId) const {
 
 void WinSequence::PlayCompleteFXAllBoardJewelsWholeLevel() {
     const rules::Board board = level_.board.Snapshot();
-    const rules::GridBounds center = rules::TryGetBoardCelebrationCenterRect(board).value();
+    const auto center = rules::TryGetBoardCelebrationCenterRect(board);
+    if (!center) {
+        manager_.TriggerSettlement();
+        return;
+    }
     GemBlockFXRingMaterialPool::BeginSession();
     for (const rules::Cell& cell : board.Cells()) {
         if (!cell.IsComplete()) continue;
         level_.board.JewelAt(cell.at)->PlayLevelCompleteCelebrationWithMotionFromBoardCenter(
-            rules::GetCelebrationChebyshevRingFromCenterRect(cell.at, center));
+            rules::GetCelebrationChebyshevRingFromCenterRect(cell.at, *center));
     }
     const float length = rules::GetWholeLevelCelebrationEndDelayAfterPlayWholeLevelStart(board);
     After(length + Const::WinPanelAfterLevelCelebrationPadding, [this] {
