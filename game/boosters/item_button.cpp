@@ -1,5 +1,7 @@
 #include "game/boosters/item_button.h"
 
+#include <algorithm>
+
 #include "engine/scene/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -39,7 +41,7 @@ void ItemButton::BindFields(Fields& fields) {
 }
 
 void ItemButton::OnEnable() {
-    ActiveInstances.emplace_back(this);
+    if (std::ranges::find(ActiveInstances, this) == ActiveInstances.end()) ActiveInstances.emplace_back(this);
 }
 
 void ItemButton::OnDisable() {

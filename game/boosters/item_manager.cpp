@@ -173,11 +173,11 @@ void ItemManager::RunInstantBooster(ItemType type) {
 }
 
 Task<> ItemManager::WaitJewelAnimationsThenRunBoosterFollowUp() {
-    while (GameController::Instance()->IsAnyJewelMoving()) co_await NextFrame();
+    while (GameController::Instance() && GameController::Instance()->IsAnyJewelMoving()) co_await NextFrame();
     co_await NextFrame();
     ClearInstantBoosterExecution();
-    GameController::Instance()->ExternalTriggerWinCheck();
-    LevelManager::Instance()->CompactBuffer(false);
+    if (GameController* controller = GameController::Instance()) controller->ExternalTriggerWinCheck();
+    if (LevelManager* level = LevelManager::Instance()) level->CompactBuffer(false);
 }
 
 void ItemManager::CancelCasting() {
