@@ -30,6 +30,7 @@ void TrayCompactor::CompactBufferInternal(bool groupByColor) {
     int flights = 0;
     for (std::size_t i = 0; i < plan.size(); ++i) {
         Jewel& jewel = *jewels[i];
+        flights_.InterruptLayoutMoveIfNeeded(jewel);
         KillTweens(jewel.GetObject(), Finish::Yes);
         jewel.SetCurrentCell(board_.CellAt(plan[i].to));
         if (LiveBoard::RestsOnItsSlot(jewel)) {

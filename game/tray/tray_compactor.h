@@ -14,7 +14,10 @@ public:
 
     /// Of several requests that have to wait, the last one counts.
     void CompactBuffer(bool groupByColor);
-    void ClearPendingCompactBuffer() { _compactBufferPending = false; }
+    void ClearPendingCompactBuffer() {
+        _compactBufferPending = false;
+        _compactBufferPendingGroupByColor = false;
+    }
 
 private:
     void TryRunPendingCompactBuffer();
