@@ -12,8 +12,9 @@ constexpr int LargestSidePixels = 8192;
 
 std::optional<int> ParseSide(std::string_view text) {
     int side = 0;
-    const char* end = text.data() + text.size();
-    const bool whole = std::from_chars(text.data(), end, side).ptr == end;
+    const char* const first = text.data();
+    const char* const last = first + text.size();
+    const bool whole = std::from_chars(first, last, side).ptr == last;
     return whole && side >= SmallestSidePixels && side <= LargestSidePixels ? std::optional(side)
                                                                             : std::nullopt;
 }
@@ -35,7 +36,8 @@ CommandLine CommandLine::Parse(std::span<const std::string_view> arguments) {
     for (size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view option = arguments[i];
         const auto takeValue = [&] {
-            if (++i < arguments.size() && !arguments[i].empty()) return arguments[i];
+            ++i;
+            if (i < arguments.size() && !arguments[i].empty()) return arguments[i];
             throw UsageError(fmt::format("{} needs a value", option));
         };
         if (option == "--help" || option == "-h") {

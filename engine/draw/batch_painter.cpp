@@ -40,7 +40,7 @@ float Saturate(float value) {
 }
 
 Uint8 ToByte(float fraction) {
-    return static_cast<Uint8>(fraction * 255 + 0.5f);
+    return static_cast<Uint8>(std::lround(fraction * 255));
 }
 
 bool IsInvisible(SDL_Color color) {

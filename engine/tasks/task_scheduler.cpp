@@ -74,8 +74,7 @@ void TaskScheduler::Step(detail::RunningTask& task) {
     const bool done = task.outermost->frame_.done();
     try {
         if (done) task.outermost->await_resume();
-    } catch (const OperationCancelled&) {
-        // Whoever cancelled it knows.
+    } catch (const OperationCancelled&) {  // NOLINT(bugprone-empty-catch): whoever cancelled it knows
     } catch (const std::exception& error) {
         Console::LogException(error);
     }

@@ -37,6 +37,7 @@ private:
 
 void AddReverb(Stereo& sound, const Room& room) {
     std::vector<DelayLine> lines;
+    lines.reserve(LineFrames.size());
     for (const std::size_t frames : LineFrames) lines.emplace_back(frames, room);
     const double count = static_cast<double>(lines.size());
 
