@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include "engine/base/scope_exit.h"
 #include "framework/data/data_manager.h"
 #include "tests/soak/database_writes.h"
 #include "tests/soak/random_player.h"
@@ -20,6 +21,10 @@ constexpr int Kills = 10;
 constexpr int LongestRunFrames = 3000;
 constexpr int LongestRunWrites = 50;
 
+ssize_t PassOn(const DiskWrite& write, size_t bytes) {
+    return write(bytes);
+}
+
 class KillTest : public SoakTest {
 public:
     /// The process picks the moment itself, so that a seed repeats it: between two frames, or before, in or
@@ -33,11 +38,15 @@ public:
         int writesLeft =
             chance.OneIn(3) ? std::numeric_limits<int>::max() : chance.Between(1, LongestRunWrites);
         InterceptDatabaseWrites([&](const DiskWrite& write, size_t bytes) {
+            // A grant of several boosters, say, is written in steps within one frame.
+            witness.SeeWritten();
             if (--writesLeft > 0) return write(bytes);
             write(bytes * chance.Between(0, 4) / 4);
             die();
             return ssize_t{-1};
         });
+        // A run that fails closes the game, whose last writes must not find the witness gone.
+        const ScopeExit writeFreely([] { InterceptDatabaseWrites(&PassOn); });
         Start(profile);
         witness.Look();
 

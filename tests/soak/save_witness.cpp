@@ -111,11 +111,16 @@ void SaveWitness::SeeKept(const std::string& thing, const std::string& state) {
     permitted_[thing] = {state};
 }
 
+void SaveWitness::SeeWritten() {
+    if (seen_.empty() || !Engine::Exists()) return;
+    See("level", LevelNow());
+    See("boosters", BoostersNow());
+    See("settings", SettingsNow());
+}
+
 void SaveWitness::Testify() {
+    SeeWritten();
     if (!seen_.empty() && Engine::Exists()) {
-        See("level", LevelNow());
-        See("boosters", BoostersNow());
-        See("settings", SettingsNow());
         // A replay, which begins in the pause, deletes the save before the board shows it.
         const GameProcedure* game = GameProcedure::Instance();
         if (board_ && game && !game->IsInPlayState()) See("board", Untouched);

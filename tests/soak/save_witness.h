@@ -20,6 +20,8 @@ public:
     /// For the start and after every step of the game. The first look at each thing throws
     /// `std::runtime_error` when the run before rules out what it finds.
     void Look();
+    /// For each write to the database: what it holds may be found, even when no step of the game saw it.
+    void SeeWritten();
     /// For the last moment of the process, which may be in the middle of a save.
     void Testify();
 
