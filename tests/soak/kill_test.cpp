@@ -2,6 +2,7 @@
 // that it had saved.
 #include <csignal>
 #include <limits>
+#include <vector>
 
 #include <unistd.h>
 
@@ -23,6 +24,13 @@ constexpr int LongestRunWrites = 50;
 
 ssize_t PassOn(const DiskWrite& write, size_t bytes) {
     return write(bytes);
+}
+
+/// The level and the boosters, which have to be kept from the moment that they change.
+std::vector<int> KeptNow() {
+    std::vector kept{DataManager::LevelId()};
+    for (const ItemType type : AllItemTypes) kept.push_back(DataManager::GetBoosterCount(type));
+    return kept;
 }
 
 class KillTest : public SoakTest {
@@ -52,12 +60,12 @@ public:
 
         RandomPlayer random(*player, chance);
         int framesLeft = chance.Between(1, LongestRunFrames);
-        int level = DataManager::LevelId();
+        std::vector<int> kept = KeptNow();
         random.afterEachStep = [&] {
             witness.Look();
-            // Wins are few, and what they change must not wait for some later save.
-            const bool hasWon = std::exchange(level, DataManager::LevelId()) != DataManager::LevelId();
-            if (--framesLeft == 0 || (hasWon && !chance.OneIn(4))) die();
+            // Wins and boosters change seldom, and what they change must not wait for some later save.
+            const std::vector<int> before = std::exchange(kept, KeptNow());
+            if (--framesLeft == 0 || (before != kept && !chance.OneIn(4))) die();
         };
         random.Play(LongestRunFrames);
     }
@@ -84,7 +92,7 @@ TEST_P(KillTest, StartsAgainWithAllThatWasSaved) {
     EXPECT_FALSE(std::filesystem::exists(options.dataDir / "preferences.db.damaged"));
 }
 
-INSTANTIATE_TEST_SUITE_P(, KillTest, ValuesIn(Seeds(2)), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, KillTest, ValuesIn(Seeds(4)), PrintToStringParamName());
 
 }  // namespace
 }  // namespace brightmere::testing
