@@ -40,7 +40,7 @@ TEST_P(RandomPlayTest, KeepsTheBoardWholeAndTheLevelWinnable) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomPlayTest, ValuesIn(Seeds(4)), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, RandomPlayTest, ValuesIn(Seeds(12)), PrintToStringParamName());
 
 }  // namespace
 }  // namespace brightmere::testing
