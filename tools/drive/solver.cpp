@@ -5,7 +5,10 @@
 
 #include <fmt/core.h>
 
+#include "engine/input/event_system.h"
 #include "engine/runtime/screen.h"
+#include "engine/scene/scene_object.h"
+#include "game/input/board_input_hit_relay.h"
 #include "game/rules/groups.h"
 #include "tools/drive/player.h"
 
@@ -108,6 +111,20 @@ GameState Settle(Player& player) {
     return ReadGameState();
 }
 
+bool ReachesBoard(Vec2 tap) {
+    const SceneObject* handler = EventSystem::HandlerAt(FlipScreenY(tap));
+    return handler && handler->GetComponent<BoardInputHitRelay>();
+}
+
+/// A dialog that has just closed still holds the screen while it fades.
+void AwaitBoardInput(Player& player, Vec2 tap) {
+    const double deadline = player.GetHost().RealTime() + LongestSettlingSeconds;
+    while (!ReachesBoard(tap)) {
+        if (player.GetHost().RealTime() > deadline) throw DriveError("the board takes no taps");
+        player.RunFrames(SettlingStepFrames);
+    }
+}
+
 bool IsFreeToPlay(const GameState& state) {
     return state.board && state.stage == "GamePlayState" && state.popups.empty() && !state.hand &&
            !state.wand && !state.ad;
@@ -133,6 +150,7 @@ bool Solve(Player& player, int maxMoves) {
         const BoardState before = std::move(*state.board);
         const std::optional<Vec2> tap = NextTap(before);
         if (!tap) throw DriveError("no move is left, but the level is not won");
+        AwaitBoardInput(player, *tap);
         player.Tap(*tap);
         state = Settle(player);
         if (!state.board) break;
