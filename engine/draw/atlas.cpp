@@ -100,7 +100,7 @@ Atlas::TexturePtr Atlas::CreateTexture(int width, int height) const {
 
 void Atlas::StartPage(int side) {
     if (side != packer_.Side()) page_ = CreateTexture(side, side);
-    packer_ = ShelfPacker(side);
+    packer_ = SkylinePacker(side);
     pictures_.clear();
     glyphs_.clear();
     full_ = false;

@@ -9,7 +9,7 @@
 
 #include "engine/base/c_ptr.h"
 #include "engine/base/geometry.h"
-#include "engine/draw/shelf_packer.h"
+#include "engine/draw/skyline_packer.h"
 #include "engine/text/glyph.h"
 
 namespace brightmere {
@@ -68,7 +68,7 @@ private:
 
     SDL_Renderer* renderer_;
     TexturePtr page_;
-    ShelfPacker packer_{0};
+    SkylinePacker packer_{0};
     AtlasRegion white_;
     /// Sprites are known by their serial numbers, which a later sprite never inherits as it may an address.
     std::unordered_map<uint64_t, AtlasRegion> pictures_;
