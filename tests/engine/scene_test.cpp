@@ -28,7 +28,11 @@ MATCHER_P2(IsAt, x, y, "") {
     return Distance(arg, Vec2{static_cast<float>(x), static_cast<float>(y)}) < 0.01f;
 }
 
-using SceneTest = EngineTest;
+/// Each test starts with no hooks noted, also when the tests share a process.
+class SceneTest : public EngineTest {
+public:
+    SceneTest() { hooks.clear(); }
+};
 
 TEST_F(SceneTest, HooksFollowActivationAndDestructionWaitsForTheEndOfTheFrame) {
     SceneObject& parent = SceneObject::Create("");
