@@ -25,12 +25,8 @@ bool IsLarge(const SpritePicture& picture) {
            std::max(picture.width, picture.height) > FirstPageSide / 2;
 }
 
-Pixels Unpack(const Sprite& sprite, const SpritePicture& picture) {
-    Pixels pixels = Pixels::Decode(picture);
-    if (pixels.values.empty())
-        Console::LogError(fmt::format("sprite {}: a picture is damaged", sprite.Name()));
-    pixels.Premultiply();
-    return pixels;
+uint64_t KeyOf(const Sprite& sprite, size_t pictureIndex) {
+    return uint64_t{sprite.Serial()} << 32U | pictureIndex;
 }
 
 Vec2 ToVec2(int x, int y) {
@@ -44,16 +40,15 @@ Atlas::Atlas(SDL_Renderer& renderer) : renderer_(&renderer) {
 }
 
 const AtlasRegion& Atlas::Find(const Sprite& sprite, size_t pictureIndex) {
-    const SpritePicture& picture = sprite.Pictures()[pictureIndex];
-    const uint64_t key = uint64_t{sprite.Serial()} << 32U | pictureIndex;
-    if (IsLarge(picture)) {
+    const uint64_t key = KeyOf(sprite, pictureIndex);
+    if (IsLarge(sprite.Pictures()[pictureIndex])) {
         const auto [large, isNew] = largePictures_.try_emplace(key);
-        if (isNew) large->second = MakeLarge(Unpack(sprite, picture));
+        if (isNew) large->second = MakeLarge(Unpack(sprite, pictureIndex));
         large->second.inUse = true;
         return large->second.region;
     }
     const auto [entry, isNew] = pictures_.try_emplace(key);
-    if (isNew && !full_) entry->second = AddToPage(Unpack(sprite, picture));
+    if (isNew && !full_) entry->second = AddToPage(Unpack(sprite, pictureIndex));
     return entry->second;
 }
 
@@ -88,6 +83,19 @@ void Atlas::EndFrame() {
     }
     for (auto& [key, large] : largePictures_) large.inUse = false;
     emptiedThisFrame_ = false;
+}
+
+Pixels Atlas::Unpack(const Sprite& sprite, size_t pictureIndex) {
+    Pixels pixels = decoder_.Take(KeyOf(sprite, pictureIndex), sprite.Pictures()[pictureIndex]);
+    if (pixels.values.empty())
+        Console::LogError(fmt::format("sprite {}: a picture is damaged", sprite.Name()));
+    // A sprite that has grown into this picture may grow on into the next.
+    if (pictureIndex > 0) {
+        const uint64_t larger = KeyOf(sprite, pictureIndex - 1);
+        if (!pictures_.contains(larger) && !largePictures_.contains(larger))
+            decoder_.Request(larger, sprite.Pictures()[pictureIndex - 1]);
+    }
+    return pixels;
 }
 
 Atlas::TexturePtr Atlas::CreateTexture(int width, int height) const {

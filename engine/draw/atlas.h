@@ -9,13 +9,13 @@
 
 #include "engine/base/c_ptr.h"
 #include "engine/base/geometry.h"
+#include "engine/draw/picture_decoder.h"
 #include "engine/draw/skyline_packer.h"
 #include "engine/text/glyph.h"
 
 namespace brightmere {
 
 class Sprite;
-struct Pixels;
 
 struct AtlasRegion {
     /// Null when there is nothing to draw.
@@ -61,12 +61,15 @@ private:
         bool inUse = false;
     };
 
+    /// Decoded and premultiplied.
+    Pixels Unpack(const Sprite& sprite, size_t pictureIndex);
     TexturePtr CreateTexture(int width, int height) const;
     void StartPage(int side);
     AtlasRegion AddToPage(const Pixels& pixels);
     LargePicture MakeLarge(const Pixels& pixels) const;
 
     SDL_Renderer* renderer_;
+    PictureDecoder decoder_;
     TexturePtr page_;
     SkylinePacker packer_{0};
     AtlasRegion white_;

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/draw/material.h"
+#include "engine/draw/picture_decoder.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -143,7 +144,9 @@ TEST_F(RendererTest, ABoardOfManySpritesIsOneBatchWithoutSeams) {
 TEST_F(RendererTest, TheSmallestSufficientPictureIsDrawn) {
     Image& image =
         AddImage(MakeSprite({Picture(80, Red), Picture(40, Green), Picture(20, Blue)}), {}, {200, 200});
-    for (const auto& [scale, color] : {std::pair{3.0f, Red}, {1.2f, Red}, {1.0f, Green}, {0.3f, Blue}}) {
+    // Growing, a sprite meets the pictures that were decoded ahead.
+    for (const auto& [scale, color] :
+         {std::pair{0.3f, Blue}, {1.0f, Green}, {1.2f, Red}, {3.0f, Red}, {1.0f, Green}, {0.3f, Blue}}) {
         image.GetObject().SetLocalScale(scale);
         EXPECT_EQ(ColorAt({}), color) << scale;
     }
@@ -152,6 +155,23 @@ TEST_F(RendererTest, TheSmallestSufficientPictureIsDrawn) {
     image.GetObject().SetSize({60, 900});
     image.SetType(ImageType::Sliced);
     EXPECT_EQ(ColorAt({}), Blue) << "a strip goes by its width";
+}
+
+TEST_F(RendererTest, PicturesDecodedAheadAreTakenByTheirKeys) {
+    const std::array pictures{Picture(400, Red), Picture(400, Green), SpritePicture{8, 8, "not a picture"}};
+    PictureDecoder decoder;
+    // More than may wait at once, so that some are let go and decoded again when they are taken.
+    constexpr uint64_t Keys = 60;
+    for (uint64_t key = 0; key < Keys; ++key) decoder.Request(key, pictures[key % 3]);
+    for (uint64_t key = Keys + 1; key-- > 0;) {
+        const Pixels pixels = decoder.Take(key, pictures[key % 3]);
+        if (key % 3 == 2) {
+            EXPECT_THAT(pixels.values, IsEmpty()) << key;
+        } else {
+            ASSERT_EQ(pixels.values.size(), 400 * 400) << key;
+            EXPECT_EQ(pixels.values[0], 0xFF000000 | (key % 3 == 0 ? Red : Green)) << key;
+        }
+    }
 }
 
 TEST_F(RendererTest, TheAtlasOutlastsFreedSpritesAndGrowsForACrowdedFrame) {
