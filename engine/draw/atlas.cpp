@@ -89,11 +89,11 @@ Pixels Atlas::Unpack(const Sprite& sprite, size_t pictureIndex) {
     Pixels pixels = decoder_.Take(KeyOf(sprite, pictureIndex), sprite.Pictures()[pictureIndex]);
     if (pixels.values.empty())
         Console::LogError(fmt::format("sprite {}: a picture is damaged", sprite.Name()));
-    // A sprite that has grown into this picture may grow on into the next.
-    if (pictureIndex > 0) {
+    // A sprite that has grown into this picture may grow on into the next. Large pictures are left to be
+    // decoded when they are drawn, as a cache of them would cost more memory than it saves time.
+    if (pictureIndex > 0 && !IsLarge(sprite.Pictures()[pictureIndex - 1])) {
         const uint64_t larger = KeyOf(sprite, pictureIndex - 1);
-        if (!pictures_.contains(larger) && !largePictures_.contains(larger))
-            decoder_.Request(larger, sprite.Pictures()[pictureIndex - 1]);
+        if (!pictures_.contains(larger)) decoder_.Request(larger, sprite.Pictures()[pictureIndex - 1]);
     }
     return pixels;
 }
