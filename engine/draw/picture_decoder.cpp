@@ -70,7 +70,7 @@ void PictureDecoder::Work() {
     std::unique_lock lock(mutex_);
     while (true) {
         changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) break;
         Job job = std::move(queue_.front());
         queue_.pop_front();
         decoding_.insert(job.key);
@@ -81,6 +81,8 @@ void PictureDecoder::Work() {
         Keep(job.key, std::move(pixels));
         changed_.notify_all();
     }
+    // SDL keeps an error text for each thread that decodes, and frees it only for threads of its own making.
+    SDL_TLSCleanup();
 }
 
 void PictureDecoder::Keep(uint64_t key, Pixels pixels) {
