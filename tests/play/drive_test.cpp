@@ -1,4 +1,6 @@
 // What scripts rely on: docs/drive.md.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -45,7 +47,7 @@ TEST_F(DriveTest, PlaysTheScriptsOwnLevelWithItsPreferences) {
     Start();
     EnterGame();
 
-    const auto answers = Script("state\nprefs\nsolve\nwait 1\nevents\nevents\n");
+    const auto answers = Script("state\nprefs\nnext\nsolve\nwait 1\nevents\nevents\nnext\n");
     const json& cells = answers[0]["board"]["cells"];
     EXPECT_EQ(answers[0]["stage"], "GamePlayState");
     ASSERT_EQ(cells.size(), 24 + 2);
@@ -54,9 +56,19 @@ TEST_F(DriveTest, PlaysTheScriptsOwnLevelWithItsPreferences) {
     EXPECT_LT(cells.back()["py"], answers[0]["board"]["trayRect"][1]);
     EXPECT_EQ(answers[1]["prefs"]["half"], 0.5);
     EXPECT_EQ(answers[1]["prefs"]["word"], "7");
-    EXPECT_EQ(answers[2]["won"], true);
-    EXPECT_THAT(answers[4].dump(), HasSubstr(R"("name":"Level_End")"));
-    EXPECT_TRUE(answers[5]["events"].empty());
+    // Either jewel is a group of its own, and the first that the solver picks up is on the board.
+    const json& tap = answers[2]["tap"];
+    ASSERT_TRUE(tap.is_array());
+    EXPECT_TRUE(std::ranges::any_of(cells, [&](const json& cell) {
+        const auto near = [](const json& a, const json& b) {
+            return std::abs(a.get<double>() - b.get<double>()) < 0.01;
+        };
+        return cell["y"] == 0 && near(cell["px"], tap[0]) && near(cell["py"], tap[1]);
+    })) << tap;
+    EXPECT_EQ(answers[3]["won"], true);
+    EXPECT_THAT(answers[5].dump(), HasSubstr(R"("name":"Level_End")"));
+    EXPECT_TRUE(answers[6]["events"].empty());
+    EXPECT_TRUE(answers[7]["tap"].is_null());
 }
 
 }  // namespace

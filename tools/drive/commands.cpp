@@ -126,6 +126,14 @@ const std::map<std::string_view, Action (*)(Words&)> Commands{
          const int moves = words.AtEnd() ? AnyCount : words.Number("MOVES", 0, AnyCount);
          return [=](Player& player, Json& answer) { answer["won"] = Solve(player, moves); };
      }},
+    {"next",
+     [](Words&) -> Action {
+         return [](Player&, Json& answer) {
+             const auto board = ReadBoardState();
+             const auto tap = board ? NextTap(*board) : std::nullopt;
+             answer["tap"] = tap ? Json::array({tap->x, tap->y}) : Json();
+         };
+     }},
     {"quit", [](Words&) -> Action { return [](Player&, Json&) {}; }},
 };
 
