@@ -39,8 +39,10 @@ float Saturate(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
+/// For a saturated fraction. Adding a half before the cast rounds it as `lround` would, without a call into
+/// the maths library for each channel of each shape.
 Uint8 ToByte(float fraction) {
-    return static_cast<Uint8>(std::lround(fraction * 255));
+    return static_cast<Uint8>(fraction * 255 + 0.5f);  // NOLINT(bugprone-incorrect-roundings): never negative
 }
 
 bool IsInvisible(SDL_Color color) {
