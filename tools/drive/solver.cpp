@@ -102,12 +102,22 @@ std::optional<GridPos> FirstSelected(const BoardState& board) {
     return cell == board.cells.end() ? std::nullopt : std::optional(cell->grid);
 }
 
-GameState Settle(Player& player) {
+/// Runs frames while `condition` holds, and throws `complaint` once that has taken too long.
+template <typename Condition>
+void WaitWhile(Player& player, Condition condition, const char* complaint) {
     const double deadline = player.GetHost().RealTime() + LongestSettlingSeconds;
-    for (auto board = ReadBoardState(); board && board->moving > 0; board = ReadBoardState()) {
-        if (player.GetHost().RealTime() > deadline) throw DriveError("the jewels do not come to rest");
+    while (condition()) {
+        if (player.GetHost().RealTime() > deadline) throw DriveError(complaint);
         player.RunFrames(SettlingStepFrames);
     }
+}
+
+GameState Settle(Player& player) {
+    const auto moving = [] {
+        const auto board = ReadBoardState();
+        return board && board->moving > 0;
+    };
+    WaitWhile(player, moving, "the jewels do not come to rest");
     return ReadGameState();
 }
 
@@ -118,11 +128,7 @@ bool ReachesBoard(Vec2 tap) {
 
 /// A dialog that has just closed still holds the screen while it fades.
 void AwaitBoardInput(Player& player, Vec2 tap) {
-    const double deadline = player.GetHost().RealTime() + LongestSettlingSeconds;
-    while (!ReachesBoard(tap)) {
-        if (player.GetHost().RealTime() > deadline) throw DriveError("the board takes no taps");
-        player.RunFrames(SettlingStepFrames);
-    }
+    WaitWhile(player, [tap] { return !ReachesBoard(tap); }, "the board takes no taps");
 }
 
 bool IsFreeToPlay(const GameState& state) {
