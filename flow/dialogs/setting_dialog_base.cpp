@@ -15,7 +15,6 @@ constexpr int DialogOpened = 0;
 constexpr int CloseButtonPressed = 1;
 
 constexpr int SampleVibrationLevel = 6;
-constexpr float DoubleTapSeconds = 0.3f;
 
 void ShowSwitch(bool on, SceneObject& enableObj, SceneObject& disableObj) {
     enableObj.SetActive(on);
@@ -79,11 +78,7 @@ void SettingDialogBase::OnVibrateButtonClicked() {
 }
 
 void SettingDialogBase::Listen(Button& button, std::function<void()> handler) {
-    button.onClick.Subscribe(*this, [&button, handler = std::move(handler)] {
-        button.SetInteractable(false);
-        DelayedCall(button, DoubleTapSeconds, Clock::Unscaled, [&button] { button.SetInteractable(true); });
-        handler();
-    });
+    button.onClick.Subscribe(*this, std::move(handler));
 }
 
 void SettingDialogBase::PlayClick() {

@@ -26,7 +26,8 @@ protected:
     explicit SettingDialogBase(bool inGame) : inGame_(inGame) {}
 
     virtual void OnMusicSwitched(bool /*on*/) {}
-    /// Gives a plain button the guard against double taps that a touch effect has.
+    /// A plain button acts on every press, so two quick presses of a switch flip it twice. Only the
+    /// touch-effect buttons ignore a press that comes while their last one is still being answered.
     void Listen(Button& button, std::function<void()> handler);
     static void PlayClick();
 

@@ -67,7 +67,7 @@ TEST_F(DialogsTest, ThePrivacyDialogOpensItsLinksAndYieldsOnlyToItsButton) {
     EXPECT_THAT(TakeEventValues("Loading", "loading_step_id"), UnorderedElementsAre(1, 2, 3));
 }
 
-TEST_F(DialogsTest, EachSwitchFlipsItsOwnSettingOnceForADoubleTap) {
+TEST_F(DialogsTest, EachSwitchFlipsItsOwnSettingOnEveryPressOfADoubleTap) {
     struct Switch {
         const char* button;
         bool (*state)();
@@ -75,35 +75,54 @@ TEST_F(DialogsTest, EachSwitchFlipsItsOwnSettingOnceForADoubleTap) {
         const char* event;
         const char* parameter;
     };
-    StartAtHome();
-    Click("HomePanel.SettingsBtn");
-
-    for (const Switch& each : std::initializer_list<Switch>{
-             {"SoundButton", StatusModule::MusicState, "Music", "setting_music", "is_music"},
-             {"AudioButton", StatusModule::SoundState, "Effects", "setting_sound", "is_sound"},
-             {"VibrateButton", StatusModule::VibrateState, "Vibration", "setting_vibration",
-              "is_vibration"}}) {
-        SCOPED_TRACE(each.button);
-        SceneObject& row = *Popup().Find("Content")->Find(each.row);
-        for (const bool on : {false, true}) {
-            DoubleTap(std::string("SettingDialog.") + each.button);
-            EXPECT_EQ(each.state(), on);
-            EXPECT_EQ(row.Find("On")->ActiveSelf(), on);
-            EXPECT_NE(row.Find("Off")->ActiveSelf(), on);
+    StartAtLevel(3);
+    Click("GamePanel.SettingBtn");
+    // The in-game dialog leaves its switches off, so the home dialog's presses turn them on first.
+    for (const auto& [dialog, inGame] : {std::pair{"GameSettingDialog", 1}, {"SettingDialog", 0}}) {
+        SCOPED_TRACE(dialog);
+        if (!inGame) {
+            Click("GameSettingDialog.HomeBtn");
+            Click("HomePanel.SettingsBtn");
         }
-        EXPECT_THAT(TakeEventValues(each.event, each.parameter), ElementsAre(0, 1));
+        for (const Switch& each : std::initializer_list<Switch>{
+                 {"SoundButton", StatusModule::MusicState, "Music", "setting_music", "is_music"},
+                 {"AudioButton", StatusModule::SoundState, "Effects", "setting_sound", "is_sound"},
+                 {"VibrateButton", StatusModule::VibrateState, "Vibration", "setting_vibration",
+                  "is_vibration"}}) {
+            SCOPED_TRACE(each.button);
+            const std::string button = std::string(dialog) + "." + each.button;
+            SceneObject& row = *Popup().Find("Content")->Find(each.row);
+            const bool was = each.state();
+            // A click is heard while the effects are on, so the effects switch is heard on one press of two.
+            const long clicks = each.state == StatusModule::SoundState ? 1
+                                : StatusModule::SoundState()           ? 2
+                                                                       : 0;
+            player->GetHost().audio->ClearPlayed();
+            DoubleTap(button);
+            EXPECT_EQ(each.state(), was);
+            EXPECT_EQ(std::ranges::count(player->GetHost().audio->Played(), "sfx_Click"), clicks);
+            EXPECT_THAT(TakeEventValues(each.event, each.parameter), ElementsAre(!was, was));
+
+            Click(button);
+            EXPECT_EQ(each.state(), !was);
+            EXPECT_EQ(row.Find("On")->ActiveSelf(), !was);
+            EXPECT_EQ(row.Find("Off")->ActiveSelf(), was);
+            EXPECT_THAT(TakeEventValues(each.event, "is_in_game"), ElementsAre(inGame));
+        }
     }
-    EXPECT_THAT(player->GetHost().audio->Played(), Not(Contains("sfx_BGM_InGame")));
 }
 
 TEST_F(DialogsTest, TheHomeSettingsLeadOutsideAndReportOnlyTheCloseButton) {
     StartAtHome();
     Click("HomePanel.SettingsBtn");
     EXPECT_FALSE(FindButton(State(), "SettingDialog.DebugButton"));
+    // The page buttons are plain ones, and act on each press; the mail button ignores the second.
     for (const auto* button : {"TermsOfServiceButton", "PrivacyPolicyButton", "ContactUsButton"})
         DoubleTap(std::string("SettingDialog.") + button);
-    EXPECT_THAT(OpenedUrls(), ElementsAre(PrivacyManager::TermsOfServiceUrl(),
-                                          PrivacyManager::PrivacyPolicyUrl(), StartsWith("mailto:")));
+    EXPECT_THAT(OpenedUrls(),
+                ElementsAre(PrivacyManager::TermsOfServiceUrl(), PrivacyManager::TermsOfServiceUrl(),
+                            PrivacyManager::PrivacyPolicyUrl(), PrivacyManager::PrivacyPolicyUrl(),
+                            StartsWith("mailto:")));
 
     player->Tap(BesideTheDialog);
     EXPECT_THAT(State().popups, IsEmpty());
