@@ -102,11 +102,12 @@ std::string LevelLoader::ResolveAddress() {
 }
 
 Task<> LevelLoader::LoadLevelAsync(std::string address) {
+    // A save that is there means this attempt goes on, so it counts no new play, even when the save turns
+    // out to be unreadable or not to fit and the level starts afresh.
+    const bool willRestoreProgress = LevelProgressPersistence::ShouldRestoreProgressOnLoad(levelNumber_);
     std::optional<LevelProgressSaveData> save;
-    if (LevelProgressPersistence::ShouldRestoreProgressOnLoad(levelNumber_)) {
-        save = LevelProgressPersistence::TryLoad(levelNumber_);
-    }
-    LevelAnalyticsSession::BeginSessionForLevel(levelNumber_, !save);
+    if (willRestoreProgress) save = LevelProgressPersistence::TryLoad(levelNumber_);
+    LevelAnalyticsSession::BeginSessionForLevel(levelNumber_, !willRestoreProgress);
     GameSessionStats::ResetForNewLevel();
 
     co_await ClearBoardAsync();

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/platform/preferences.h"
 #include "game/progress/game_session_stats.h"
 #include "game/progress/level_analytics_session.h"
@@ -84,6 +86,53 @@ TEST_F(SavesTest, ASaveThatDoesNotFitOrCannotBeReadGivesAFreshLevel) {
     Preferences::SetString(LevelProgressPersistence::GetKey(TextLevel), R"({"jewels": [{"colorId")");
     Play(Picture, Start);
     EXPECT_EQ(BoardText(), Start);
+}
+
+TEST_F(SavesTest, ASaveThatIsThereCountsNoNewPlayWhetherItCanBeUsedOrNot) {
+    /// Only the board cells of a written board, left to right and row by row.
+    const auto saveOf = [](std::string_view jewels) {
+        LevelProgressSaveData save;
+        for (int x = 0, y = 0; const char letter : jewels) {
+            if (letter == ' ') {
+                ++y, x = 0;
+                continue;
+            }
+            if (letter != '.') save.Jewels.push_back({letter - 'a' + 1, 0, x, y});
+            ++x;
+        }
+        return save.ToJson();
+    };
+    struct Stored {
+        const char* what;
+        std::optional<std::string> value;
+        const char* board;
+        bool counted;
+        bool kept;
+    };
+    const std::string playTimesKey =
+        fmt::format("{}{}", LevelAnalyticsSession::PlayTimesKeyPrefix, TextLevel);
+    for (const Stored& stored :
+         std::initializer_list<Stored>{{"none", std::nullopt, Start, true, false},
+                                       {"fitting", saveOf("abab cdcd"), "abab cdcd", false, true},
+                                       {"refused", saveOf("abab cdc."), Start, false, false},
+                                       {"empty", R"({"jewels": []})", Start, false, true},
+                                       {"unreadable", R"({"jewels": [{"colorId")", Start, false, true}}) {
+        SCOPED_TRACE(stored.what);
+        if (screen) LeaveScreen();
+        Preferences::SetInt(playTimesKey, 4);
+        const std::string key = LevelProgressPersistence::GetKey(TextLevel);
+        if (stored.value)
+            Preferences::SetString(key, *stored.value);
+        else
+            Preferences::DeleteKey(key);
+
+        Play(Picture, Start);
+        EXPECT_EQ(BoardText(), stored.board);
+        EXPECT_EQ(Preferences::GetInt(playTimesKey), stored.counted ? 5 : 4);
+        EXPECT_EQ(LevelAnalyticsSession::CurrentPlayTimes(), stored.counted ? 5 : 4);
+        EXPECT_EQ(LevelProgressPersistence::HasSave(TextLevel), stored.kept);
+        EXPECT_TRUE(BoardIsSound());
+    }
 }
 
 TEST_F(SavesTest, ABoardThatIsCompleteWhenPlayBeginsIsWon) {
