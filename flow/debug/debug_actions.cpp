@@ -1,6 +1,7 @@
 #include "flow/debug/debug_actions.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include <fmt/core.h>
@@ -29,13 +30,9 @@ constexpr int JewelPriorityGroups = 3;
 constexpr float CompleteDelaySeconds = 0.1f;
 
 constexpr float MinMoveFrames = 0.01f;
-/// Ten seconds. The settings are locked while jewels fly, so a flight has to end.
-constexpr float MaxFrames = 600;
-/// These leave room to count on, and still fit their labels.
-constexpr int MaxLevel = 999'999;
-constexpr int MaxMoves = 999'999;
+/// A win counts the level number on by one, so the last whole number has no level after it.
+constexpr int LastLevel = std::numeric_limits<int>::max() - 1;
 constexpr float SecondsPerMinute = 60;
-constexpr float MaxPlaySeconds = 10000 * SecondsPerMinute - 1;
 
 void Toast(std::string_view message) {
     UIManager::Instance().ShowToast(message);
@@ -57,7 +54,7 @@ std::optional<float> ParsePlayTime(std::string_view text) {
 void ApplyFrames(std::string_view name, float& frames, float least, std::string_view text) {
     const std::optional<float> typed = ParseNumber<float>(text);
     if (!typed) return Toast(fmt::format("{}: invalid", name));
-    frames = std::max(least, std::min(*typed, MaxFrames));
+    frames = std::max(least, *typed);
     Toast(fmt::format("{} = {}", name, frames));
 }
 
@@ -71,8 +68,8 @@ void LoadInPlace(LevelManager& level, int levelId) {
 }  // namespace
 
 void JumpToLevel(std::string_view text) {
-    const int levelId = std::min(ParseNumber<int>(text).value_or(0), MaxLevel);
-    if (levelId <= 0) return Toast("Invalid level id");
+    const int levelId = ParseNumber<int>(text).value_or(0);
+    if (levelId <= 0 || levelId > LastLevel) return Toast("Invalid level id");
     DataManager::SetLevelId(levelId);
     if (LevelManager* level = LevelManager::Instance()) LoadInPlace(*level, levelId);
 }
@@ -110,14 +107,14 @@ void ApplyMoveFrames(std::string_view text) {
 void ApplySettlementMoves(std::string_view text) {
     const std::optional<int> moves = ParseNumber<int>(text);
     if (!moves || *moves < 0) return Toast("Moves: invalid");
-    GameSessionStats::DebugSetPlayerBatchMoveCount(std::min(*moves, MaxMoves));
+    GameSessionStats::DebugSetPlayerBatchMoveCount(*moves);
     Toast(fmt::format("Moves = {}", GameSessionStats::PlayerBatchMoveCount()));
 }
 
 void ApplySettlementTime(std::string_view text) {
     const std::optional<float> seconds = ParsePlayTime(text);
     if (!seconds) return Toast("Time: use mm:ss or seconds");
-    GameSessionStats::DebugSetPlayTimeSeconds(std::min(*seconds, MaxPlaySeconds));
+    GameSessionStats::DebugSetPlayTimeSeconds(*seconds);
     Toast("Time = " + GameSessionStats::FormatPlayTimeForUi());
 }
 

@@ -1,5 +1,6 @@
 // What the debug panel's buttons do to the game. Most answer with a toast, and those that need a level do
-// nothing without one. Typed text is refused or clamped, so that no value can stall the game.
+// nothing without one. Typed numbers are taken as they are, within the least each allows; only text that
+// is no finite number of the field's type is refused.
 #pragma once
 
 #include <string_view>

@@ -1,6 +1,7 @@
 #include "game/progress/game_session_stats.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include <fmt/format.h>
@@ -11,16 +12,19 @@
 namespace brightmere {
 namespace {
 
-/// Saves and the debug panel can hand in anything; these limits leave room to go on counting.
-constexpr int MaxCount = std::numeric_limits<int>::max() / 2;
-constexpr float MaxSeconds = 1e9f;
+constexpr double SecondsPerMinute = 60;
 
+/// Saves and the debug panel can hand in any count, so counting on stops at the largest one.
 int SaneCount(int count) {
-    return std::clamp(count, 0, MaxCount);
+    return std::max(count, 0);
+}
+
+void CountOn(int& count) {
+    if (count < std::numeric_limits<int>::max()) ++count;
 }
 
 float SaneSeconds(float seconds) {
-    return seconds > 0 ? std::min(seconds, MaxSeconds) : 0;
+    return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
 void AskForSave() {
@@ -30,8 +34,10 @@ void AskForSave() {
 }  // namespace
 
 std::string GameSessionStats::FormatPlayTimeForUi() {
-    const auto seconds = static_cast<int>(playSeconds_);
-    return fmt::format("{:02}:{:02}", seconds / 60, seconds % 60);
+    // In doubles, as a time typed into the debug panel may hold more seconds than an int.
+    const double seconds = std::floor(static_cast<double>(playSeconds_));
+    const double minutes = std::floor(seconds / SecondsPerMinute);
+    return fmt::format("{:02.0f}:{:02.0f}", minutes, seconds - minutes * SecondsPerMinute);
 }
 
 void GameSessionStats::ResetForNewLevel() {
@@ -62,12 +68,12 @@ void GameSessionStats::TickTiming(float unscaledDelta) {
 }
 
 void GameSessionStats::RegisterPlayerBatchMove() {
-    ++moves_;
+    CountOn(moves_);
     AskForSave();
 }
 
 void GameSessionStats::RegisterJewelBecameComplete() {
-    ++completedJewels_;
+    CountOn(completedJewels_);
     AskForSave();
 }
 

@@ -30,7 +30,7 @@ public:
     }
 };
 
-TEST_F(DebugPanelTest, TypedTextIsTakenClampedOrRefused) {
+TEST_F(DebugPanelTest, TypedNumbersAreTakenAsTheyAreWithinTheirLeastOrRefused) {
     struct Field {
         std::string input;
         std::string button;
@@ -40,36 +40,57 @@ TEST_F(DebugPanelTest, TypedTextIsTakenClampedOrRefused) {
         std::vector<std::string> refused;
     };
     const std::vector<Field> fields{
-        {"levelIdInput", "jumpLevelButton", "Invalid level id", {}, {"", "0", "-3", "4.5", "99999999999"}},
+        {"levelIdInput",
+         "jumpLevelButton",
+         "Invalid level id",
+         {},
+         {"", "0", "-3", "4.5", "99999999999", "2147483647"}},
+        // The last value taken is the one the game starts with, so that no later play moves differently.
         {"delayInput",
          "delayButton",
          "DelayFrames: invalid",
-         {{" +1.5 ", "DelayFrames = 1.5"}, {"-5", "DelayFrames = 0"}, {"1e30", "DelayFrames = 600"}},
+         {{" +1.5 ", "DelayFrames = 1.5"},
+          {"-5", "DelayFrames = 0"},
+          {"1000", "DelayFrames = 1000"},
+          {"1e30", "DelayFrames = 1e+30"},
+          {"3", "DelayFrames = 3"}},
          {"1,5", "nan", "inf", "1e99", "+-1"}},
-        {"moveInput", "moveButton", "MoveFrames: invalid", {{"0", "MoveFrames = 0.01"}}, {" "}},
+        {"moveInput",
+         "moveButton",
+         "MoveFrames: invalid",
+         {{"0", "MoveFrames = 0.01"},
+          {"-2", "MoveFrames = 0.01"},
+          {"1000", "MoveFrames = 1000"},
+          {"10", "MoveFrames = 10"}},
+         {" ", "1e39"}},
         {"settlementMovesInput",
          "applySettlementMovesButton",
          "Moves: invalid",
-         {{"0", "Moves = 0"}, {"2147483647", "Moves = 999999"}},
-         {"-1", "七"}},
+         {{"0", "Moves = 0"}, {"1000000", "Moves = 1000000"}, {"2147483647", "Moves = 2147483647"}},
+         {"-1", "七", "2147483648"}},
         {"settlementTimeInput",
          "applySettlementTimeButton",
          "Time: use mm:ss or seconds",
-         {{"90", "Time = 01:30"}, {"1:75", "Time = 02:15"}, {"2000000000:0", "Time = 9999:59"}},
-         {"", "-1", "-1:5", "1:-5", "1:2:3", ":", "nan"}},
+         {{"90", "Time = 01:30"},
+          {"1:75", "Time = 02:15"},
+          {"1000000:0", "Time = 1000000:00"},
+          {"600000", "Time = 10000:00"}},
+         {"", "-1", "-1:5", "1:-5", "1:2:3", ":", "nan", "1e39", "2147483648:0"}},
     };
     OpenOverLevel();
     for (const Field& field : fields) {
         for (const auto& [text, toast] : field.taken)
-            EXPECT_THAT(Apply(field.input, text, field.button), Contains(toast));
+            EXPECT_THAT(Apply(field.input, text, field.button), Contains(toast)) << text;
         for (const std::string& text : field.refused)
             EXPECT_THAT(Apply(field.input, text, field.button), Contains(field.refusal)) << text;
     }
     EXPECT_EQ(State().level, 3);
 
-    Apply("levelIdInput", "4", "jumpLevelButton");
-    EXPECT_EQ(State().level, 4);
-    EXPECT_EQ(LevelManager::Instance()->currentLevelIndex, 4);
+    for (const int level : {4, 1'000'000}) {
+        Apply("levelIdInput", std::to_string(level), "jumpLevelButton");
+        EXPECT_EQ(State().level, level);
+        EXPECT_EQ(LevelManager::Instance()->currentLevelIndex, level);
+    }
 }
 
 TEST_F(DebugPanelTest, ButtonsAnswerAndKeepTheirLabelsTrue) {
