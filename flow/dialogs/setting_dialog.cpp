@@ -22,7 +22,6 @@ void SettingDialog::OnStart() {
     Listen(*TermsOfServiceButton, OnTermsOfServiceButtonClicked);
     Listen(*PrivacyPolicyButton, OnPrivacyPolicyButtonClicked);
     Listen(*DebugButton, OnDebugBtnClicked);
-    DebugButton->GetObject().SetActive(DataManager::DebugMode());
     SettingDialogBase::OnStart();
 }
 

@@ -21,7 +21,7 @@ private:
     Handle<ButtonTouchEffect> ContactUsButton;
     Handle<Button> TermsOfServiceButton;
     Handle<Button> PrivacyPolicyButton;
-    /// Shown only in debug mode.
+    /// Opens the debug panel in debug mode, and does nothing otherwise.
     Handle<Button> DebugButton;
 };
 

@@ -80,10 +80,7 @@ void GamePanel::OnCreate() {
 void GamePanel::OnStart() {
     UpdateView();
     if (SettingBtn) SettingBtn->AddListener(OnSettingBtnClicked);
-    if (DebugBtn) {
-        DebugBtn->onClick.Subscribe(*this, OnDebugBtnClicked);
-        DebugBtn->GetObject().SetActive(DataManager::DebugMode());
-    }
+    if (DebugBtn) DebugBtn->onClick.Subscribe(*this, OnDebugBtnClicked);
     if (ItemManager* items = ItemManager::Instance()) {
         items->onCastingStateChanged.Subscribe(*this, [this](std::optional<ItemType>) {
             RefreshSettingButtonForProcedureAndGuidesIfChanged(true);
