@@ -1,5 +1,8 @@
 #include "game/level_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/platform/preferences.h"
@@ -24,6 +27,13 @@ namespace brightmere {
 namespace {
 
 Handle<LevelManager> instance;
+
+/// Level numbers stop at the largest int: one typed into the debug panel, or read from a damaged store, can
+/// be that high, and counting past it would wrap to a negative level.
+int LevelAfter(int level, int delta) {
+    const auto target = static_cast<long long>(level) + delta;
+    return static_cast<int>(std::clamp<long long>(target, 1, std::numeric_limits<int>::max()));
+}
 
 }  // namespace
 
@@ -207,7 +217,8 @@ void LevelManager::TrySaveLevelProgress() {
 void LevelManager::CommitLevelWinProgress() {
     const Preferences::Transaction win;
     LevelProgressPersistence::Delete(currentLevelIndex);
-    DataManager::SetLevelId(++currentLevelIndex);
+    currentLevelIndex = LevelAfter(currentLevelIndex, 1);
+    DataManager::SetLevelId(currentLevelIndex);
 }
 
 void LevelManager::ShowWinPanel() {
@@ -241,7 +252,7 @@ void LevelManager::RestoreBoardAfterSettlement() {
 
 void LevelManager::DebugLoadLevelByOffset(int delta) {
     if (delta == 0) return;
-    const int target = std::max(currentLevelIndex + delta, 1);
+    const int target = LevelAfter(currentLevelIndex, delta);
     if (target > GetTotalLevels()) LevelRandomPool::ClearDisplayBinding();
     LoadThroughLoadStage(target, EnterWay::LoadOrHome);
 }

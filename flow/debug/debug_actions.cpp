@@ -1,7 +1,6 @@
 #include "flow/debug/debug_actions.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 
 #include <fmt/core.h>
@@ -30,8 +29,6 @@ constexpr int JewelPriorityGroups = 3;
 constexpr float CompleteDelaySeconds = 0.1f;
 
 constexpr float MinMoveFrames = 0.01f;
-/// A win counts the level number on by one, so the last whole number has no level after it.
-constexpr int LastLevel = std::numeric_limits<int>::max() - 1;
 constexpr float SecondsPerMinute = 60;
 
 void Toast(std::string_view message) {
@@ -69,7 +66,7 @@ void LoadInPlace(LevelManager& level, int levelId) {
 
 void JumpToLevel(std::string_view text) {
     const int levelId = ParseNumber<int>(text).value_or(0);
-    if (levelId <= 0 || levelId > LastLevel) return Toast("Invalid level id");
+    if (levelId <= 0) return Toast("Invalid level id");
     DataManager::SetLevelId(levelId);
     if (LevelManager* level = LevelManager::Instance()) LoadInPlace(*level, levelId);
 }

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/platform/preferences.h"
 #include "flow/debug/debug_language_preference.h"
 #include "framework/data/data_manager.h"
@@ -44,7 +46,7 @@ TEST_F(DebugPanelTest, TypedNumbersAreTakenAsTheyAreWithinTheirLeastOrRefused) {
          "jumpLevelButton",
          "Invalid level id",
          {},
-         {"", "0", "-3", "4.5", "99999999999", "2147483647"}},
+         {"", "0", "-3", "4.5", "99999999999", "2147483648"}},
         // The last value taken is the one the game starts with, so that no later play moves differently.
         {"delayInput",
          "delayButton",
@@ -86,11 +88,17 @@ TEST_F(DebugPanelTest, TypedNumbersAreTakenAsTheyAreWithinTheirLeastOrRefused) {
     }
     EXPECT_EQ(State().level, 3);
 
-    for (const int level : {4, 1'000'000}) {
+    for (const int level : {4, 1'000'000, std::numeric_limits<int>::max()}) {
         Apply("levelIdInput", std::to_string(level), "jumpLevelButton");
         EXPECT_EQ(State().level, level);
         EXPECT_EQ(LevelManager::Instance()->currentLevelIndex, level);
     }
+    // Neither the next-level button nor a win counts past the last level number.
+    Press("nextLevelButton");
+    EXPECT_EQ(State().level, std::numeric_limits<int>::max());
+    Press("completeLevelButton");
+    AwaitPopup("SuccessPanel");
+    EXPECT_EQ(State().level, std::numeric_limits<int>::max());
 }
 
 TEST_F(DebugPanelTest, ButtonsAnswerAndKeepTheirLabelsTrue) {
