@@ -22,6 +22,7 @@ void SettingDialog::OnStart() {
     Listen(*TermsOfServiceButton, OnTermsOfServiceButtonClicked);
     Listen(*PrivacyPolicyButton, OnPrivacyPolicyButtonClicked);
     Listen(*DebugButton, OnDebugBtnClicked);
+    DebugButton->GetObject().SetActive(DataManager::DebugMode());
     SettingDialogBase::OnStart();
 }
 

@@ -21,7 +21,7 @@ private:
     Handle<ButtonTouchEffect> ContactUsButton;
     Handle<Button> TermsOfServiceButton;
     Handle<Button> PrivacyPolicyButton;
-    /// Opens the debug panel in debug mode, and does nothing otherwise.
+    /// Shown only in debug mode.
     Handle<Button> DebugButton;
 };
 

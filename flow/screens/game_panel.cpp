@@ -80,7 +80,10 @@ void GamePanel::OnCreate() {
 void GamePanel::OnStart() {
     UpdateView();
     if (SettingBtn) SettingBtn->AddListener(OnSettingBtnClicked);
-    if (DebugBtn) DebugBtn->onClick.Subscribe(*this, OnDebugBtnClicked);
+    if (DebugBtn) {
+        DebugBtn->onClick.Subscribe(*this, OnDebugBtnClicked);
+        DebugBtn->GetObject().SetActive(DataManager::DebugMode());
+    }
     if (ItemManager* items = ItemManager::Instance()) {
         items->onCastingStateChanged.Subscribe(*this, [this](std::optional<ItemType>) {
             RefreshSettingButtonForProcedureAndGuidesIfChanged(true);

@@ -115,8 +115,7 @@ TEST_F(DialogsTest, EachSwitchFlipsItsOwnSettingOnEveryPressOfADoubleTap) {
 TEST_F(DialogsTest, TheHomeSettingsLeadOutsideAndReportOnlyTheCloseButton) {
     StartAtHome();
     Click("HomePanel.SettingsBtn");
-    Click("SettingDialog.DebugButton");
-    EXPECT_THAT(State().popups, ElementsAre("SettingDialog")) << "the debug panel is for debug mode";
+    EXPECT_FALSE(FindButton(State(), "SettingDialog.DebugButton"));
     // The page buttons are plain ones, and act on each press; the mail button ignores the second.
     for (const auto* button : {"TermsOfServiceButton", "PrivacyPolicyButton", "ContactUsButton"})
         DoubleTap(std::string("SettingDialog.") + button);
@@ -134,8 +133,6 @@ TEST_F(DialogsTest, TheHomeSettingsLeadOutsideAndReportOnlyTheCloseButton) {
 
 TEST_F(DialogsTest, TheGameSettingsPauseReplayAndGoHome) {
     StartAtLevel(3);
-    Click("GamePanel.DebugBtn");
-    EXPECT_THAT(State().popups, IsEmpty()) << "the debug panel is for debug mode";
     drive::Solve(*player, 1);
     // The second tap lands beside the opening dialog.
     DoubleTap("GamePanel.SettingBtn");
