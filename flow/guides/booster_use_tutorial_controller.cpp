@@ -1,5 +1,7 @@
 #include "flow/guides/booster_use_tutorial_controller.h"
 
+#include <utility>
+
 #include "engine/scene/fields.h"
 #include "engine/tasks/waits.h"
 #include "flow/guides/booster_tutorial_overlay.h"
@@ -148,7 +150,7 @@ Task<> BoosterUseTutorialController::RunBroomTutorial() {
     ShowOverlayFor(ItemType::Broom);
     if (auto* guide = GameplayGuideController::Instance())
         guide->ShowBoosterTutorialBanner(BoosterTutorialBanner::Broom_StepUseCleaner);
-    AnalyticController::TrackGuide(GuideId::Broom_GuidePopup);
+    if (!std::exchange(broomPopupSent_, true)) AnalyticController::TrackGuide(GuideId::Broom_GuidePopup);
 
     const double deadline = Time::RealtimeSinceStartup() + BroomPointingSeconds;
     while (Time::RealtimeSinceStartup() < deadline) {

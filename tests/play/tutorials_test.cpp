@@ -212,6 +212,22 @@ TEST_F(TutorialTest, BroomTutorialThatAWinForestallsWaitsForTheNextLevel) {
     EXPECT_THAT(GuideIds(), ElementsAre(14));
 }
 
+TEST_F(TutorialTest, BroomPopupIsCountedOnceThoughALoadShowsItAgain) {
+    StartWithPendingTutorial(ItemType::Broom, 2);
+    ParkAJewel();
+    player->Wait(1);
+    EXPECT_THAT(GuideIds(), ElementsAre(14));
+
+    JumpLevels(1);
+    ParkAJewel();
+    player->Wait(1);
+    EXPECT_TRUE(ShowsBoosterTutorial());
+    Click("ItemButton.Broom");
+    player->Wait(1);
+    EXPECT_THAT(GuideIds(), ElementsAre(15));
+    EXPECT_TRUE(BoosterUnlockPersistence::HasCompletedUseTutorial(ItemType::Broom));
+}
+
 TEST_F(TutorialTest, BoosterThatCannotBeUsedDoesNotHoldTheBoard) {
     StartWithPendingTutorial(ItemType::Broom, 0);
     JumpLevels(-1);
