@@ -1,5 +1,7 @@
 #include "flow/guides/booster_use_tutorial_controller.h"
 
+#include <utility>
+
 #include "engine/scene/fields.h"
 #include "engine/tasks/waits.h"
 #include "flow/guides/booster_tutorial_overlay.h"
@@ -7,6 +9,7 @@
 #include "flow/guides/gameplay_guide_controller.h"
 #include "flow/guides/guide_flags.h"
 #include "flow/guides/guide_hooks.h"
+#include "flow/procedures/game_procedure.h"
 #include "flow/sdk_glue/analytic_controller.h"
 #include "framework/data/data_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -29,6 +32,13 @@ Handle<BoosterUseTutorialController> instance;
 
 bool IsPending(ItemType type) {
     return !BoosterUnlockPersistence::HasCompletedUseTutorial(type);
+}
+
+/// A tutorial belongs to a level that is being played, and goes with its load or its win.
+bool IsLevelInPlay() {
+    const LevelManager* level = LevelManager::Instance();
+    const GameProcedure* game = GameProcedure::Instance();
+    return !(level && level->IsLevelLoading()) && !(game && game->IsGameCompleteStage());
 }
 
 bool IsCastingWand() {
@@ -69,9 +79,10 @@ void BoosterUseTutorialController::OnStart() {
 void BoosterUseTutorialController::OnLateUpdate() {
     if (!teaching_) return;
     if (overlay_) overlay_->FollowBoosterBar();
-    // On another level the booster may be locked, or have nothing to act on, and the dim would never lift.
-    const LevelManager* level = LevelManager::Instance();
-    if (level && level->IsLevelLoading()) {
+    // On another level the booster may be locked, or have nothing to act on, and the dim would never lift;
+    // over a won level the hand would point at a booster that can no longer be used. The flags still say
+    // what comes next, and the broom waits for the next move into the tray.
+    if (!IsLevelInPlay()) {
         if (teaching_ == ItemType::Broom) _waitingBoardToBufferForBroom = true;
         StopRunningTutorial();
     }
@@ -106,7 +117,7 @@ void BoosterUseTutorialController::StartBoosterUseTutorialForType(ItemType type)
     StopRunningTutorial();
     if (type == ItemType::Broom) {
         _waitingBoardToBufferForBroom = true;
-    } else if (type == ItemType::MagicWand) {
+    } else if (type == ItemType::MagicWand && IsLevelInPlay()) {
         teaching_ = type;
         _runningCo = StartRoutine(RunMagicWandTutorial());
     }
@@ -114,7 +125,7 @@ void BoosterUseTutorialController::StartBoosterUseTutorialForType(ItemType type)
 
 void BoosterUseTutorialController::OnJewelsMovedFromBoardToBuffer() {
     if (!_waitingBoardToBufferForBroom || !IsPending(ItemType::Broom) ||
-        !ItemManager::IsItemUnlocked(ItemType::Broom))
+        !ItemManager::IsItemUnlocked(ItemType::Broom) || !IsLevelInPlay())
         return;
     _waitingBoardToBufferForBroom = false;
     StopRunningTutorial();
@@ -139,7 +150,7 @@ Task<> BoosterUseTutorialController::RunBroomTutorial() {
     ShowOverlayFor(ItemType::Broom);
     if (auto* guide = GameplayGuideController::Instance())
         guide->ShowBoosterTutorialBanner(BoosterTutorialBanner::Broom_StepUseCleaner);
-    AnalyticController::TrackGuide(GuideId::Broom_GuidePopup);
+    if (!std::exchange(broomPopupSent_, true)) AnalyticController::TrackGuide(GuideId::Broom_GuidePopup);
 
     const double deadline = Time::RealtimeSinceStartup() + BroomPointingSeconds;
     while (Time::RealtimeSinceStartup() < deadline) {

@@ -63,6 +63,9 @@ private:
     std::optional<ItemType> teaching_;
     TaskHandle _runningCo;
     bool _waitingBoardToBufferForBroom = false;
+    /// A load or a win stops the broom's tutorial, which then shows again at the next move into the tray;
+    /// its popup is counted once.
+    bool broomPopupSent_ = false;
 };
 
 }  // namespace brightmere

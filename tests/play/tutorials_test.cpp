@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "engine/platform/preferences.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "flow/guides/booster_unlock_dialog.h"
 #include "flow/guides/gameplay_guide_consts.h"
 #include "flow/guides/guide_flags.h"
@@ -36,6 +38,33 @@ public:
         StartAtLevel(ItemManager::GetUnlockLevel(type),
                      {{BoosterUnlockPersistence::RewardClaimedKey(type), 1},
                       {std::string(DataManager::GetBoosterPrefsKey(type)), count}});
+    }
+
+    /// Picks up a jewel that is out of place and parks it in the tray, and leaves it flying there.
+    void ParkAJewel() {
+        const drive::BoardState board = State().board.value();
+        const auto loose = std::ranges::find_if(board.cells, [](const CellState& cell) {
+            return cell.grid.y >= 0 && cell.jewel != NoColor && cell.jewel != cell.expects;
+        });
+        const auto slot = std::ranges::find_if(board.cells, [](const CellState& cell) {
+            return cell.grid.y < 0 && !cell.locked && cell.jewel == NoColor;
+        });
+        ASSERT_NE(loose, board.cells.end());
+        ASSERT_NE(slot, board.cells.end());
+        player->Tap(loose->at);
+        player->Tap(slot->at);
+    }
+
+    /// As the debug panel's solve button does, at once.
+    static void ForceWin() { LevelManager::Instance()->DebugForceCompleteCurrentLevelAndShowSettlement(); }
+
+    /// Its dim, a lifted button or its hand.
+    static bool ShowsBoosterTutorial() {
+        bool overlay = false;
+        Scene::Current().ForEachComponent<CanvasGroup>([&](const CanvasGroup& group) {
+            overlay |= group.GetObject().Name() == "BoosterTutorialOverlay";
+        });
+        return overlay || State().hand;
     }
 
     /// Whether a tap on a jewel picks it up.
@@ -146,6 +175,57 @@ TEST_F(TutorialTest, WandTutorialResumesAndHoldsTheBoardUntilItsLevelEnds) {
     EXPECT_TRUE(BoardTakesTaps());
     EXPECT_LT(Distance(FindButton(State(), "ItemButton.MagicWand")->at, lifted), 1);
     EXPECT_FALSE(BoosterUnlockPersistence::HasCompletedUseTutorial(ItemType::MagicWand));
+}
+
+TEST_F(TutorialTest, WonLevelTakesTheWandTutorialAlongAndItsFlagBringsItBack) {
+    StartWithPendingTutorial(ItemType::MagicWand, 2);
+    EXPECT_THAT(GuideIds(), ElementsAre(10));
+    ForceWin();
+    AwaitPopup("SuccessPanel");
+    EXPECT_FALSE(ShowsBoosterTutorial());
+    EXPECT_TRUE(FindButton(State(), "ItemButton.MagicWand")) << "the button is back in its bar";
+
+    GoToNextLevel();
+    EXPECT_FALSE(ShowsBoosterTutorial());
+    EXPECT_TRUE(BoardTakesTaps());
+    EXPECT_FALSE(BoosterUnlockPersistence::HasCompletedUseTutorial(ItemType::MagicWand));
+    JumpLevels(-1);
+    player->Wait(1);
+    EXPECT_TRUE(ShowsBoosterTutorial());
+    EXPECT_THAT(GuideIds(), ElementsAre(10));
+}
+
+TEST_F(TutorialTest, BroomTutorialThatAWinForestallsWaitsForTheNextLevel) {
+    StartWithPendingTutorial(ItemType::Broom, 2);
+    // The broom's tutorial shows a moment after the move, by which time the level is won.
+    ParkAJewel();
+    ForceWin();
+    AwaitPopup("SuccessPanel");
+    EXPECT_FALSE(ShowsBoosterTutorial());
+    EXPECT_THAT(GuideIds(), IsEmpty());
+
+    GoToNextLevel();
+    EXPECT_FALSE(ShowsBoosterTutorial()) << "until a move into the tray";
+    ParkAJewel();
+    player->Wait(1);
+    EXPECT_TRUE(ShowsBoosterTutorial());
+    EXPECT_THAT(GuideIds(), ElementsAre(14));
+}
+
+TEST_F(TutorialTest, BroomPopupIsCountedOnceThoughALoadShowsItAgain) {
+    StartWithPendingTutorial(ItemType::Broom, 2);
+    ParkAJewel();
+    player->Wait(1);
+    EXPECT_THAT(GuideIds(), ElementsAre(14));
+
+    JumpLevels(1);
+    ParkAJewel();
+    player->Wait(1);
+    EXPECT_TRUE(ShowsBoosterTutorial());
+    Click("ItemButton.Broom");
+    player->Wait(1);
+    EXPECT_THAT(GuideIds(), ElementsAre(15));
+    EXPECT_TRUE(BoosterUnlockPersistence::HasCompletedUseTutorial(ItemType::Broom));
 }
 
 TEST_F(TutorialTest, BoosterThatCannotBeUsedDoesNotHoldTheBoard) {
