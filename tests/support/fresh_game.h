@@ -1,8 +1,10 @@
-// The board's part of a fresh world: its seams, its level figures and its effects' shared state.
+// The board's part of a fresh world: its seams, its flight timings, its level figures and its effects' shared
+// state.
 #pragma once
 
 #include <memory>
 
+#include "game/data/const.h"
 #include "game/fx/gem_block_fx_materials.h"
 #include "game/progress/game_session_stats.h"
 #include "game/seams/analytics_seam.h"
@@ -30,6 +32,9 @@ inline void ResetGame() {
     ResetLevelAnalyticsSession();
     ResetGemBlockFxTimeSync();
     ResetItemButtons();
+    // The debug panel retimes the flights while the game runs.
+    Const::DelayFrames = Const::DefaultDelayFrames;
+    Const::MoveFrames = Const::DefaultMoveFrames;
 }
 
 }  // namespace brightmere::testing
