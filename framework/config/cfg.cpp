@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "framework/assets/resource_manager.h"
+#include "framework/core/statics_for_tests.h"
 
 namespace brightmere {
 
@@ -25,5 +26,15 @@ const cfg::Tables* Cfg::Tables() {
     if (!_init) Console::LogError("Config not loaded.");
     return _tables.get();
 }
+
+namespace testing {
+
+void ResetCfg() {
+    Cfg::_init = false;
+    Cfg::_tables.reset();
+    Cfg::Configs.clear();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere

@@ -10,6 +10,10 @@
 
 namespace brightmere {
 
+namespace testing {
+void ResetCfg();
+}
+
 class Cfg {
 public:
     /// Throws an `AssetError` that names the table that is missing or damaged.
@@ -20,6 +24,8 @@ public:
     static const cfg::Tables* Tables();
 
 private:
+    friend void testing::ResetCfg();
+
     static inline bool _init = false;
     static inline std::shared_ptr<cfg::Tables> _tables;
     static inline std::map<std::string, cfg::ByteBufRef> Configs;

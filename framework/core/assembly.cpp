@@ -3,6 +3,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "framework/core/statics_for_tests.h"
+
 namespace brightmere::Utility {
 
 namespace {
@@ -22,3 +24,11 @@ const Assembly::Type* Assembly::GetType(std::string_view typeName) {
 }
 
 }  // namespace brightmere::Utility
+
+namespace brightmere::testing {
+
+void ResetAssembly() {
+    Utility::s_CachedTypes.clear();
+}
+
+}  // namespace brightmere::testing

@@ -2,17 +2,22 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/preferences.h"
 #include "engine/runtime/application.h"
+#include "framework/core/statics_for_tests.h"
 #include "framework/data/preference_util.h"
 #include "framework/data/status_module.h"
 
 namespace brightmere {
 
 namespace {
+
+/// The version stays the same through a run, so it is read once.
+std::optional<bool> isTestVersion;
 
 bool Lists(const std::vector<int>& activeDays, DateTime day) {
     return std::ranges::find(activeDays, DataManager::ToActiveDayKey(day)) != activeDays.end();
@@ -21,8 +26,8 @@ bool Lists(const std::vector<int>& activeDays, DateTime day) {
 }  // namespace
 
 bool DataManager::DebugMode() {
-    static const bool isTestMode = IsTestVersion(Application::Version());
-    return isTestMode;
+    if (!isTestVersion) isTestVersion = IsTestVersion(Application::Version());
+    return *isTestVersion;
 }
 
 int DataManager::LevelId() {
@@ -134,5 +139,13 @@ void DataManager::SetBufferTrayRows(int rows) {
     Preferences::SetInt(DataKey::BufferTrayRows, std::clamp(rows, MinBufferTrayRows, MaxBufferTrayRows));
     Preferences::Save();
 }
+
+namespace testing {
+
+void ResetDataManager() {
+    isTestVersion.reset();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere

@@ -1,6 +1,7 @@
 #include "framework/data/exp_manager.h"
 
 #include "engine/platform/preferences.h"
+#include "framework/core/statics_for_tests.h"
 #include "framework/data/data_key.h"
 
 namespace brightmere {
@@ -82,5 +83,14 @@ bool ExpManager::DebugMagnetBulkSwap() {
 void ExpManager::SetDebugMagnetBulkSwap(bool on) {
     SetSwitch(ExpKey::DebugMagnetBulkSwap, on);
 }
+
+namespace testing {
+
+void ResetExpManager() {
+    debugJewelPriorityOverride.reset();
+    debugLevelGroupOverride.reset();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere

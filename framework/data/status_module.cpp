@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/runtime/application.h"
+#include "framework/core/statics_for_tests.h"
 #include "framework/data/preference_util.h"
 
 namespace brightmere {
@@ -151,5 +152,16 @@ bool StatusModule::UpdateTimeTest(int level, int value) {
     addTimeSpan = StoredOffset();
     return true;
 }
+
+namespace testing {
+
+void ResetStatusModule() {
+    isInit = false;
+    isTestMode = false;
+    isShowTestEntrance = false;
+    addTimeSpan = {};
+}
+
+}  // namespace testing
 
 }  // namespace brightmere

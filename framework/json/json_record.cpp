@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "framework/core/statics_for_tests.h"
+
 namespace brightmere {
 
 namespace {
@@ -18,5 +20,13 @@ const RecordType* ElementDataBinder::BindToType(std::string_view typeName) {
     const auto found = recordTypes.find(typeName.substr(0, typeName.find(',')));
     return found == recordTypes.end() ? nullptr : &found->second;
 }
+
+namespace testing {
+
+void ResetRecordTypes() {
+    recordTypes.clear();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere

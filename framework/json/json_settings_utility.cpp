@@ -1,6 +1,7 @@
 #include "framework/json/json_settings_utility.h"
 
 #include "engine/base/log.h"
+#include "framework/core/statics_for_tests.h"
 
 namespace brightmere {
 
@@ -8,7 +9,9 @@ namespace {
 
 constexpr int IndentWidth = 2;
 
-JsonSettings sharedSettings{.ignoreReferenceLoops = true, .typeNames = true, .converters = true};
+constexpr JsonSettings DefaultSettings{.ignoreReferenceLoops = true, .typeNames = true, .converters = true};
+
+JsonSettings sharedSettings = DefaultSettings;
 
 }  // namespace
 
@@ -37,5 +40,13 @@ std::string JsonSettingsUtility::Dump(const JsonSerializer::Json& json, JsonForm
 void JsonSettingsUtility::FileUtility::WarnOutsideEditor() {
     Console::LogWarning("非编辑器模式请使用Resources加载");
 }
+
+namespace testing {
+
+void ResetJsonSettings() {
+    sharedSettings = DefaultSettings;
+}
+
+}  // namespace testing
 
 }  // namespace brightmere

@@ -1,7 +1,10 @@
 #include "framework/ui/screen_adapter.h"
 
+#include <optional>
+
 #include "engine/scene/scene_object.h"
 #include "engine/ui/canvas.h"
+#include "framework/core/statics_for_tests.h"
 
 namespace brightmere {
 
@@ -22,9 +25,12 @@ Fit FitToScreen() {
     return {narrow ? 0 : 1, size, {size.x, Screen::SafeArea().Height() / screen.y * size.y}};
 }
 
+/// Worked out on first use, once a run.
+std::optional<Fit> fit;
+
 const Fit& CurrentFit() {
-    static const Fit fit = FitToScreen();
-    return fit;
+    if (!fit) fit = FitToScreen();
+    return *fit;
 }
 
 float UnitsPerPixel() {
@@ -79,5 +85,13 @@ Vec3 ScreenAdapter::GameToUIPos(Vec2 world, float planeDistance) {
 Vec2 ScreenAdapter::WorldToUIPos(Vec2 world) {
     return ScreenToUIPos(WorldToScreenPos(world)) - GetUISize() / 2;
 }
+
+namespace testing {
+
+void ResetScreenFit() {
+    fit.reset();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere

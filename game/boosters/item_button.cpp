@@ -89,4 +89,12 @@ void ItemButton::OnClicked() {
     ItemManager::Instance()->UseItem(itemType);
 }
 
+namespace testing {
+
+void ResetItemButtons() {
+    ItemButton::ActiveInstances.clear();
+}
+
+}  // namespace testing
+
 }  // namespace brightmere

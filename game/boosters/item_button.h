@@ -8,6 +8,7 @@
 #include "engine/draw/sprite.h"
 #include "engine/scene/component.h"
 #include "framework/data/item_type.h"
+#include "game/statics_for_tests.h"
 
 namespace brightmere {
 
@@ -34,6 +35,8 @@ public:
     ItemType itemType = ItemType::MagicWand;
 
 private:
+    friend void testing::ResetItemButtons();
+
     bool AcceptsClicks() const;
 
     static inline std::vector<Handle<ItemButton>> ActiveInstances;

@@ -44,4 +44,13 @@ bool GraphicMaterialBinding::IsUsableEffectMaterial(const MaterialRef& material)
     return material && material->GetShader().name != Shader::DefaultName;
 }
 
+namespace testing {
+
+void ResetGemBlockFxTimeSync() {
+    GemBlockFXTimeSync::s_lastFrame = -1;
+    GemBlockFXTimeSync::s_syncedMaterialIds.clear();
+}
+
+}  // namespace testing
+
 }  // namespace brightmere

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "engine/draw/material.h"
+#include "game/statics_for_tests.h"
 
 namespace brightmere {
 
@@ -27,6 +28,8 @@ public:
     static void SyncPhase(Material& material);
 
 private:
+    friend void testing::ResetGemBlockFxTimeSync();
+
     static inline int s_lastFrame = -1;
     static inline std::set<int> s_syncedMaterialIds;
 };

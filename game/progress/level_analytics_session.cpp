@@ -55,4 +55,17 @@ void LevelAnalyticsSession::RestoreBoosterCounts(int magic, int broom, int magne
     _magnetUseCount = std::clamp(magnet, 0, MaxRestoredUses);
 }
 
+namespace testing {
+
+void ResetLevelAnalyticsSession() {
+    LevelAnalyticsSession::_pendingEnterWay = EnterWay::LoadOrHome;
+    LevelAnalyticsSession::enterWay_ = EnterWay::LoadOrHome;
+    LevelAnalyticsSession::playTimes_ = 0;
+    LevelAnalyticsSession::totalTargets_ = 0;
+    LevelAnalyticsSession::RestoreBoosterCounts(0, 0, 0);
+    LevelAnalyticsSession::_sessionActive = false;
+}
+
+}  // namespace testing
+
 }  // namespace brightmere

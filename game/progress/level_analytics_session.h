@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "framework/data/item_type.h"
+#include "game/statics_for_tests.h"
 
 namespace brightmere {
 
@@ -38,6 +39,8 @@ public:
     static void RestoreBoosterCounts(int magic, int broom, int magnet);
 
 private:
+    friend void testing::ResetLevelAnalyticsSession();
+
     static inline EnterWay _pendingEnterWay = EnterWay::LoadOrHome;
     static inline EnterWay enterWay_ = EnterWay::LoadOrHome;
     static inline int playTimes_ = 0;

@@ -9,8 +9,10 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/random.h"
 #include "engine/runtime/time.h"
+#include "sdk/ads/ads_impl.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/event_const.h"
+#include "sdk/ads/interstitial/interstitial_ads.h"
 #include "sdk/core/status_manager.h"
 
 namespace brightmere::sdk {
@@ -120,5 +122,22 @@ void CacheAds::TakeForShow(AdFormat format, const std::string& adId, const std::
     if (const AdInfo* ad = GetAdInfo(adId)) SendShowEvent(format, *ad, placement);
     RemoveAd(adId);
 }
+
+namespace testing {
+
+void ResetAds() {
+    Ad::mOnApplicationResumeEvent.Clear();
+    AdsImpl::AdShown = false;
+    AdsImpl::IsBannerShown = false;
+    InterstitialAds::mOnInterstitialAdLoadedEvent.Clear();
+    InterstitialAds::mOnInterstitialAdLoadFailedEvent.Clear();
+    InterstitialAds::mOnInterstitialAdDisplayedEvent.Clear();
+    InterstitialAds::mOnInterstitialAdDisplayFailedEvent.Clear();
+    InterstitialAds::mOnInterstitialAdHiddenEvent.Clear();
+    InterstitialAds::mOnInterstitialAdRevenuePaidEvent.Clear();
+    InterstitialAds::mOnInterstitialAdClickedEvent.Clear();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -9,6 +9,7 @@
 #include "engine/base/signal.h"
 #include "sdk/ads/ad_records.h"
 #include "sdk/ads/ad_types.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/types.h"
 
 namespace brightmere::sdk {
@@ -32,6 +33,8 @@ public:
     static void OnApplicationResume() { mOnApplicationResumeEvent.Raise(); }
 
 protected:
+    friend void testing::ResetAds();
+
     /// How long after a resume a close callback may still arrive by itself.
     static constexpr float ResumeCheckSeconds = 0.5f;
 

@@ -10,6 +10,7 @@
 #include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
 #include "sdk/core/record_reader.h"
+#include "sdk/core/statics_for_tests.h"
 
 namespace brightmere::sdk {
 namespace {
@@ -119,5 +120,15 @@ void AdManager::SetBannerCustomData(const Dictionary& customData) {
 bool AdManager::IsBannerLoaded() {
     return adsImpl && adsImpl->IsBannerLoaded();
 }
+
+namespace testing {
+
+void ResetAdManager() {
+    adsImpl.reset();
+    blockList = {};
+    m_VideoSuccessAction = {};
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -9,6 +9,7 @@
 #include "sdk/ads/events/event_manager.h"
 #include "sdk/ads/pre_bid.h"
 #include "sdk/core/firebase_remote_config.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/zolt_logger.h"
 #include "services/ads_plugin.h"
 #include "services/registry.h"
@@ -225,5 +226,17 @@ services::BannerPosition BannerAds::retrieveBannerPosition(AdPosition position) 
     if (position == AdPosition::Top) return TopCenter;
     return position == AdPosition::Bottom ? BottomCenter : Centered;
 }
+
+namespace testing {
+
+void ResetBannerAds() {
+    banner = {};
+    for (auto* signal : {&mOnBannerAdExpandedEvent, &mOnBannerAdCollapsedEvent, &mOnBannerAdRevenuePaidEvent,
+                         &mOnBannerAdLoadedEvent, &mOnBannerAdClickedEvent})
+        signal->Clear();
+    mOnBannerAdLoadFailedEvent.Clear();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/runtime/time.h"
+#include "sdk/core/statics_for_tests.h"
 
 namespace brightmere::sdk {
 namespace {
@@ -28,5 +29,14 @@ bool FrequencyCap::IsCapped(const AdSdkConfig& config, const std::string& placem
     return (hasOwnCap && IsWithin(cap->second, closed->second)) ||
            (AdHiddenTime && IsWithin(config.frequencyCapping, *AdHiddenTime));
 }
+
+namespace testing {
+
+void ResetFrequencyCap() {
+    AdHiddenTime.reset();
+    AdHiddenTimeDict.clear();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -10,6 +10,7 @@
 #include "sdk/analytics/pre_start_cache.h"
 #include "sdk/analytics/thinking_data_platform.h"
 #include "sdk/core/conversion_hooks.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_logger.h"
 #include "sdk/core/zoltamo_sdk.h"
@@ -183,5 +184,24 @@ FacebookPlatform* AnalyticsManager::FB() {
 std::span<AnalyticsPlatform* const> AnalyticsManager::Platforms() {
     return m_platforms;
 }
+
+namespace testing {
+
+void ResetAnalyticsManager() {
+    state = State::NotStarted;
+    CachedEventList = PreStartCache(AnalyticsManager::CACHED_EVENT_KEY, "eventName", "parameters");
+    CachedPropertyList =
+        PreStartCache(AnalyticsManager::CACHED_PROPERTY_KEY, "propertyName", "propertyValue");
+    appLogPlatform = {};
+    thinkingDataPlatform = {};
+    firebasePlatform = {};
+    m_facebookPlatform = {};
+    m_platforms.clear();
+    isAppLogReady = false;
+    isThinkingDataReady = false;
+    AppLogPlatform::InitializeComplete = {};
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

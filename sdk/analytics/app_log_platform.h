@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "sdk/analytics/analytics_platform.h"
+#include "sdk/core/statics_for_tests.h"
 
 namespace brightmere::sdk {
 
@@ -27,6 +28,8 @@ public:
     static Dictionary SetHeaderInfo(const Dictionary& parameters);
 
 private:
+    friend void testing::ResetAnalyticsManager();
+
     static inline Action InitializeComplete;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/scene/scene_object.h"
 #include "sdk/analytics/zoltamo_apps_flyer_obj.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/url.h"
 #include "sdk/core/zolt_event_handler.h"
@@ -111,5 +112,15 @@ std::vector<uint8_t> AttributionManager::ConvertHexStringToByteArray(std::string
     }
     return bytes;
 }
+
+namespace testing {
+
+void ResetAttributionManager() {
+    AttributionInstance = nullptr;
+    isNotificationTokenSent = false;
+    notificationToken.clear();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include "sdk/core/statics_for_tests.h"
+
 namespace brightmere::sdk {
 
 class ATTStatusBinding {
@@ -24,6 +26,8 @@ public:
     }
 
 private:
+    friend void testing::ResetPrivacyManager();
+
     static inline Handler requestAuthorizationTrackingCompleteCallback_;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/tasks/threads.h"
 #include "engine/tasks/waits.h"
 #include "sdk/core/session_status.h"
+#include "sdk/core/statics_for_tests.h"
 
 namespace brightmere::sdk {
 
@@ -54,5 +55,14 @@ void DelayedCalls::OnNetwork(Action callback, float timeSeconds, int checkCount)
         callback();
     }
 }
+
+namespace testing {
+
+void ResetDelayedCalls() {
+    host = nullptr;
+    checkTimes = 0;
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

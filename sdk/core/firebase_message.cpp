@@ -6,6 +6,7 @@
 
 #include "engine/platform/preferences.h"
 #include "sdk/analytics/attribution_manager.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/zolt_event_handler.h"
 #include "sdk/core/zolt_logger.h"
 #include "services/push_messaging.h"
@@ -76,5 +77,13 @@ std::vector<std::string> FirebaseMessage::GetSubscribedTopics() {
     Log(fmt::format("All Subscribed topics: {}", fmt::join(topics, ", ")));
     return topics;
 }
+
+namespace testing {
+
+void ResetFirebaseMessage() {
+    isInitialized = false;
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -8,6 +8,7 @@
 
 #include "engine/base/ascii.h"
 #include "sdk/core/conversion_hooks.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_event_handler.h"
 #include "sdk/core/zolt_logger.h"
@@ -179,5 +180,16 @@ int64_t FirebaseRemoteConfig::GetLongValue(std::string_view key, int64_t default
 std::string FirebaseRemoteConfig::GetStringValue(std::string_view key, std::string_view defaultValue) {
     return TextOf(key).value_or(std::string(defaultValue));
 }
+
+namespace testing {
+
+void ResetFirebaseRemoteConfig() {
+    isInitialized = false;
+    isFetching = false;
+    retryCount = 0;
+    defaultsDict = RemoteKeys::Defaults();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -10,6 +10,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/tasks/waits.h"
 #include "sdk/core/record_reader.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/ticks.h"
 #include "sdk/core/zolt_event_handler.h"
@@ -214,5 +215,14 @@ std::string_view ToString(PermissionResult result) {
     if (result == PermissionResult::GRANTED) return "GRANTED";
     return result == PermissionResult::DENIED ? "DENIED" : "DENIED_APP_OP";
 }
+
+namespace testing {
+
+void ResetNotificationManager() {
+    scheduledNotifications.clear();
+    isInitialized = false;
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/platform/preferences.h"
+#include "sdk/core/att_status_binding.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_event_handler.h"
 #include "sdk/core/zolt_logger.h"
@@ -204,5 +206,16 @@ std::string_view ToString(ResultCode code) {
     if (code == ResultCode::SUCCESS) return "SUCCESS";
     return code == ResultCode::FAIL ? "FAIL" : "FORM_FAIL";
 }
+
+namespace testing {
+
+void ResetPrivacyManager() {
+    dialogCallback = {};
+    onContinueClickEvent = {};
+    retryAttempt = 0;
+    ATTStatusBinding::requestAuthorizationTrackingCompleteCallback_ = {};
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -6,6 +6,7 @@
 
 #include "engine/runtime/application.h"
 #include "sdk/core/counter.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_event_handler.h"
 #include "sdk/core/zoltamo_settings.h"
@@ -64,5 +65,13 @@ void RateReviewManager::SetRated(RateResult rateResult, int currentLevel, bool f
         StatusManager::Feedback();
     }
 }
+
+namespace testing {
+
+void ResetRateReviewManager() {
+    isFirstLevel = true;
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

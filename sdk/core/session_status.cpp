@@ -9,6 +9,7 @@
 #include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
 #include "sdk/core/counter.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_const.h"
 #include "sdk/core/ticks.h"
 #include "sdk/core/zolt_logger.h"
@@ -175,5 +176,16 @@ int SessionStatus::Days() {
     const auto dates = DatesSinceFirstOpen();
     return dates ? *dates + 1 : NoFirstOpen;
 }
+
+namespace testing {
+
+void ResetSessionStatus() {
+    isInitialized = false;
+    isFirstOpen = false;
+    openedNewActiveDay = false;
+    extendedConsecutiveDays = false;
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -5,6 +5,7 @@
 #include "sdk/core/firebase_remote_config.h"
 #include "sdk/core/notification_manager.h"
 #include "sdk/core/privacy_manager.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/zolt_logger.h"
 
 namespace brightmere::sdk {
@@ -65,5 +66,14 @@ void ZoltamoSdk::InitializeAppsflyer() {
     AttributionManager::Initialize();
     Log("AppsFlyer Init Complete");
 }
+
+namespace testing {
+
+void ResetZoltamoSdk() {
+    debugMode = false;
+    mediationAsksConsent = false;
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

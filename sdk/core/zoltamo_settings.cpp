@@ -4,6 +4,7 @@
 
 #include "engine/assets/built_in_resources.h"
 #include "engine/base/log.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/url.h"
 #include "services/value_text.h"
 
@@ -114,5 +115,14 @@ std::string ZoltamoSettings::ToString() const {
     return fmt::format("Zoltamo Settings: IOSStoreURL: {}, IOSInterstitialAdUnitId: {}, ", IOSStoreURL,
                        IOSInterstitialAdUnitId);
 }
+
+namespace testing {
+
+void ResetZoltamoSettings() {
+    instance.reset();
+    onChangeCallbacks.Clear();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

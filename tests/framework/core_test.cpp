@@ -18,7 +18,19 @@ struct Manager : Base<Manager<Base>> {
     void OnInit() override { trace += &Manager::Instance() == this ? "init " : "other "; }
 };
 
-using SingletonTest = EngineTest;
+/// Each test's trace starts empty, also when the tests share a process.
+class TracingTest : public EngineTest {
+public:
+    TracingTest() { trace.clear(); }
+};
+
+/// The plain kind outlives the engine, so an earlier test's instance is let go.
+class SingletonTest : public TracingTest {
+public:
+    SingletonTest() {
+        if (Manager<Singleton>::CheckInstance()) Manager<Singleton>::Instance().Destroy();
+    }
+};
 
 TEST_F(SingletonTest, APlainOneIsInitialisedOnceUntilItIsDestroyed) {
     using Plain = Manager<Singleton>;
@@ -59,7 +71,7 @@ struct Starting : ProcedureBase {
 
 struct NoProcedure : Object {};
 
-class ProcedureTest : public EngineTest {
+class ProcedureTest : public TracingTest {
 public:
     ProcedureTest() { Utility::Assembly::Register<Starting, Playing, NoProcedure>(); }
 
@@ -107,7 +119,7 @@ struct Listener : Object {
     void Leave() { EventCenter::RemoveListener("ping", Delegate(*this, &Listener::Hear)); }
 };
 
-class EventCenterTest : public EngineTest {
+class EventCenterTest : public TracingTest {
 public:
     Listener listener;
     const Delegate<> hear{listener, &Listener::Hear};
@@ -145,7 +157,7 @@ TEST_F(EventCenterTest, ANameKeepsOneSignatureUntilItsLastListenerLeaves) {
                                  "ping 移除的两个事件类型不一致,无法移除", "移除的事件类型为空 empty"));
 }
 
-class ObjectPoolTest : public EngineTest {
+class ObjectPoolTest : public TracingTest {
 public:
     static auto Tracing(const char* word) {
         return [word](SceneObject&) { trace += word; };

@@ -89,6 +89,7 @@ PackedAsset AnimatedLayout(const Animation& animation) {
 class PopupTest : public EngineTest {
 public:
     PopupTest() {
+        trace.clear();
         RegisterUiComponents();
         RegisterFrameworkComponents();
         ComponentRegistry::Register<Popup>();

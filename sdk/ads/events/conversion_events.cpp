@@ -17,6 +17,7 @@
 #include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
 #include "sdk/core/record_reader.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_logger.h"
 
@@ -37,9 +38,12 @@ struct DayFlags {
     bool conActiveEventStatus = StatusManager::ExtendedConsecutiveDays();
 };
 
+/// Read from the status on first use.
+std::optional<DayFlags> dayFlags;
+
 DayFlags& Day() {
-    static DayFlags flags;
-    return flags;
+    if (!dayFlags) dayFlags.emplace();
+    return *dayFlags;
 }
 
 const Rules& RulesOf(EventType family) {
@@ -197,5 +201,15 @@ void ConversionEvents::CountFill(int formatIndex, double revenue) {
         }
     }
 }
+
+namespace testing {
+
+void ResetConversionEvents() {
+    eventDict.clear();
+    activeConfig.reset();
+    dayFlags.reset();
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -11,6 +11,7 @@
 #include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
 #include "sdk/core/record_reader.h"
+#include "sdk/core/statics_for_tests.h"
 #include "sdk/core/zolt_logger.h"
 
 namespace brightmere::sdk {
@@ -90,5 +91,14 @@ int64_t RewardedSessions::RewardedAdsCacheMax() {
     ZoltLogger::Log(fmt::format("cacheRewardedAdMaxSize: {}", cacheRewardedAdMaxSize));
     return cacheRewardedAdMaxSize;
 }
+
+namespace testing {
+
+void ResetRewardedSessions() {
+    sessionRewardedAdList.clear();
+    cacheRewardedAdMaxSize = 0;
+}
+
+}  // namespace testing
 
 }  // namespace brightmere::sdk

@@ -4,6 +4,7 @@
 
 #include "sdk/ads/base_ads.h"
 #include "sdk/ads/interstitial/interstitial_strategy.h"
+#include "sdk/core/statics_for_tests.h"
 
 namespace brightmere::sdk {
 
@@ -23,6 +24,8 @@ public:
     bool IsInterstitialReady() const final;
 
 protected:
+    friend void testing::ResetAds();
+
     using Text = const std::string&;
 
     explicit InterstitialAds(const InterstitialSetup& setup);
