@@ -1,7 +1,7 @@
 // Watches a show of the mediation for an end that is not coming, and keeps the callbacks of a show that has
 // ended from acting on it again. Once the ad has appeared, the watch counts only the game's time, which
 // stands still under the ad, so it cannot end a show that the player is still watching. Before that it has to
-// stop waiting somewhere: an ad that appears later still earns nothing.
+// stop waiting somewhere: an ad that appears after `AppearingSeconds` earns nothing.
 #pragma once
 
 #include <optional>
