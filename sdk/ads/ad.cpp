@@ -18,8 +18,6 @@
 namespace brightmere::sdk {
 namespace {
 
-constexpr float LostCloseSeconds = 5;
-
 int MillisecondsSince(std::optional<CalendarTime> moment) {
     constexpr int Longest = std::numeric_limits<int>::max();
     if (!moment) return Longest;
@@ -64,7 +62,6 @@ void Ad::ShowAd(const std::string& adUnitId) {
 }
 
 void Ad::ClearShowedReqeustKey(const std::string& adUnitId) {
-    ++endedShows_;
     showingRequestKey.clear();
     showingFilledTime.reset();
     showingTime.reset();
@@ -78,14 +75,6 @@ int Ad::GetStorageTime() const {
 
 int Ad::GetImpressionTime() const {
     return MillisecondsSince(showingTime);
-}
-
-void Ad::WatchForLostClose(Action onLost) {
-    StatusManager::Invoke(
-        [this, endedBefore = endedShows_, onLost = std::move(onLost)] {
-            if (endedShows_ == endedBefore) onLost();
-        },
-        LostCloseSeconds);
 }
 
 void Ad::SendShowEvent(AdFormat format, const AdInfo& ad, const std::string& placement,

@@ -52,10 +52,6 @@ protected:
     int GetStorageTime() const;
     int GetImpressionTime() const;
 
-    /// Runs `onLost` when the show has not ended although the game has run for some seconds. The game stands
-    /// still under an ad, so by then the callback that ends the show is not coming.
-    void WatchForLostClose(Action onLost);
-
     /// "ad_show" for an ad that is about to appear.
     static void SendShowEvent(AdFormat format, const AdInfo& ad, const std::string& placement,
                               const Dictionary& extra = {});
@@ -77,7 +73,6 @@ private:
     std::map<std::string, std::string> requestKeyDict;
     std::map<std::string, CalendarTime> filledTimeDict;
     std::optional<CalendarTime> showingTime;
-    int endedShows_ = 0;
 };
 
 /// Remembers the mediation's record of each unit's fill.

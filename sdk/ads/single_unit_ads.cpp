@@ -19,7 +19,7 @@ void SingleUnitAds::Start(services::AdHandlers handlers) {
     handlers.displayed = std::bind_front(&SingleUnitAds::OnDisplayed, this);
     handlers.displayFailed = std::bind_front(&SingleUnitAds::OnDisplayFailed, this);
     handlers.clicked = [this](const AdInfo& ad) { Log(Describe("Clicked", ad)); };
-    Call(&AdMediation::Subscribe, traits_.kind, std::move(handlers));
+    Call(&AdMediation::Subscribe, traits_.kind, showWatch_.Guard(std::move(handlers)));
     LoadAd();
 }
 
@@ -41,15 +41,15 @@ bool SingleUnitAds::IsUnitReady() const {
 }
 
 void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData) {
-    Call(&AdMediation::Show, traits_.kind, baseAdId, placement, services::ToJson(customData));
-    WatchForLostClose([this] {
-        ZoltLogger::LogError(traits_.logTag, "No callback ended the show of " + baseAdId);
+    showWatch_.Begin(baseAdId, [this] {
         AdsImpl::AdShown = false;
         CloseShow();
     });
+    Call(&AdMediation::Show, traits_.kind, baseAdId, placement, services::ToJson(customData));
 }
 
 void SingleUnitAds::CloseShow() {
+    showWatch_.End();
     ClearShowedReqeustKey(baseAdId);
     LoadAd();
     if (const Action handler = std::exchange(onDismissHandler, nullptr)) handler();

@@ -4,6 +4,7 @@
 
 #include "sdk/ads/ad.h"
 #include "sdk/ads/events/event_manager.h"
+#include "sdk/ads/show_watch.h"
 
 namespace brightmere::sdk {
 
@@ -18,7 +19,7 @@ protected:
     };
 
     SingleUnitAds(const Traits& traits, std::string unit, std::string slot)
-        : CacheAds(std::move(unit), std::move(slot)), traits_(traits) {}
+        : CacheAds(std::move(unit), std::move(slot)), traits_(traits), showWatch_(traits.logTag) {}
 
     /// Subscribes to the mediation, and makes the first request. `handlers` brings those in which the formats
     /// differ: `loadFailed`, `revenuePaid` and `hidden`.
@@ -29,7 +30,7 @@ protected:
     void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
                          const std::string& reportedReason);
     /// Loads the next ad, and answers the caller. The answer is then forgotten, so that a close reported
-    /// twice, or after the lost-close watchdog, answers nobody a second time.
+    /// twice answers nobody a second time.
     void CloseShow();
     void Log(std::string_view message) const;
     std::string Describe(std::string_view event, const AdInfo& ad) const;
@@ -43,6 +44,7 @@ private:
     void OnDisplayFailed(const AdInfo& ad, const AdError& error);
 
     Traits traits_;
+    ShowWatch showWatch_;
     int retryAttempt = 0;
     /// Only the first load is preceded by a header bid.
     bool isFirstLoad = true;

@@ -93,7 +93,7 @@ private:
         }
         int answers = 0;
         ASSERT_TRUE(videos.ShowRewardedVideo("place", {}, {}, [&](bool) { ++answers; }));
-        state.rewardedHandlers.hidden({.adUnitId = *state.ready.begin()});
+        state.rewardedHandlers.hidden({.adUnitId = state.shown});
         Wait(1);
         EXPECT_EQ(answers, 1);
     }

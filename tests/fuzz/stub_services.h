@@ -23,6 +23,8 @@ public:
         /// The units that the mediation has been asked for, oldest first, and those that it has ready.
         std::deque<std::string> loads;
         std::set<std::string> ready;
+        /// The unit of the latest show asked of the mediation.
+        std::string shown;
         std::vector<std::string> pluginLoads;
     };
 
@@ -74,7 +76,7 @@ private:
     void TrackEvent(Text) override {}
     void ShowMediationDebugger() override {}
     void SetLocalExtraParameter(Text, Text, const Value&) override {}
-    void Show(AdKind, Text, Text, Text) override {}
+    void Show(AdKind, Text unit, Text, Text) override { state.shown = unit; }
     void CreateBanner(Text, BannerPosition) override {}
     void SetBannerBackgroundColor(Text, Color) override {}
     void SetBannerCustomData(Text, Text) override {}

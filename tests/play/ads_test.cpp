@@ -15,6 +15,12 @@ using namespace std::chrono_literals;
 
 class AdsInPlayTest : public PlayTest {
 public:
+    /// Puts a settings file where the local services look for it.
+    void Arrange(const std::string& file, std::string_view json) const {
+        std::filesystem::create_directories(options.dataDir / "services");
+        std::ofstream(options.dataDir / "services" / file) << json;
+    }
+
     /// As a player who has learnt the wand, and has none left.
     void StartWithoutWands(int level) {
         StartAtLevel(level, {{"BoosterUnlock_RewardClaimed_MagicWand", 1},
@@ -79,9 +85,7 @@ struct Strategies {
 class StrategiesInPlayTest : public AdsInPlayTest, public WithParamInterface<Strategies> {};
 
 TEST_P(StrategiesInPlayTest, AreSwitchedOnByTheRemoteFileAndShowTheirAds) {
-    const std::filesystem::path folder = dataDir.Path() / "services";
-    std::filesystem::create_directories(folder);
-    std::ofstream(folder / "remote_config.json") << GetParam().remoteConfig;
+    Arrange("remote_config.json", GetParam().remoteConfig);
     StartWithoutWands(8);
 
     EXPECT_EQ(WandsAfterVideoOf(5), 1);
@@ -100,6 +104,64 @@ INSTANTIATE_TEST_SUITE_P(
            Strategies{"{}", "csv7", "csv3"},
            Strategies{R"({"interstitial_logic_config": 2, "rewarded_ad_cs_config": 7})", "csv7.2", "csv7"},
            Strategies{R"({"interstitial_logic_config": 3, "rewarded_ad_cs_config": 8})", "csv7.3", "csv8"}));
+
+/// Every full-screen ad appears this long after it is asked for, while the game runs on.
+constexpr std::string_view SlowAds = R"({"ads": {"units": {"*": {"displayDelay": 6}}}})";
+
+std::string Text(const services::Dictionary& event, const std::string& parameter) {
+    return event.Get(parameter).Text();
+}
+
+class SlowVideoInPlayTest : public AdsInPlayTest, public WithParamInterface<const char*> {};
+
+TEST_P(SlowVideoInPlayTest, EarnsAsAPromptOneAndEndsOnce) {
+    Arrange("remote_config.json", GetParam());
+    Arrange("scenario.json", SlowAds);
+    StartWithoutWands(8);
+    EXPECT_EQ(WandsAfterVideoOf(5), 1);
+    player->Wait(6);
+
+    const auto results = TakeEvents("ad_result");
+    ASSERT_THAT(results, SizeIs(1));
+    EXPECT_EQ(Text(results[0], "ad_result"), "Success");
+    const auto over = TakeEvents("reward_ad_over");
+    ASSERT_THAT(over, SizeIs(1));
+    // From the show call, so the wait for the ad counts too.
+    EXPECT_THAT(std::stoi(Text(over[0], "impression_time")), AllOf(Gt(11'000), Lt(13'000)));
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::MagicWand), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRewarded, SlowVideoInPlayTest,
+                         Values(R"({"ads_single_rewarded_test": true})", "{}",
+                                R"({"rewarded_ad_cs_config": 7})", R"({"rewarded_ad_cs_config": 8})"));
+
+TEST_F(AdsInPlayTest, ASlowInterstitialOfTheSingleUnitEndsOnce) {
+    Arrange("remote_config.json", R"({"ads_single_interstitial_test": true})");
+    Arrange("scenario.json", SlowAds);
+    StartWithoutWands(8);
+    WinLevel();
+    TakeEvents("ad_request");
+    Click("SuccessPanel.NextLevelBtn");
+    Await("the interstitial", [](const GameState& state) { return state.ad == "INTER"; });
+    player->Wait(2);
+    Click("Ad.Close");
+    player->Wait(6);
+    EXPECT_EQ(State().stage, "GamePlayState");
+
+    const auto shows = TakeEvents("interstitial_ad_show");
+    ASSERT_THAT(shows, SizeIs(1));
+    const std::string key = Text(shows[0], "request_key");
+    const auto results = TakeEvents("ad_result");
+    ASSERT_THAT(results, SizeIs(1));
+    EXPECT_EQ(Text(results[0], "request_key"), key);
+    const auto impressions = TakeEvents("interstitial_ad_impression");
+    ASSERT_THAT(impressions, SizeIs(1));
+    EXPECT_EQ(Text(impressions[0], "request_key"), key);
+    EXPECT_THAT(
+        TakeEvents("ad_request"),
+        Contains(ResultOf([](const auto& event) { return Text(event, "ad_format"); }, "INTER")).Times(1))
+        << "one reload after the close";
+}
 
 }  // namespace
 }  // namespace brightmere::testing

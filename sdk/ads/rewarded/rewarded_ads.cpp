@@ -38,7 +38,7 @@ RewardedAds::RewardedAds(const RewardedSetup& setup, std::string_view version)
 
 void RewardedAds::InitializeRewardedAds() {
     Call(&AdMediation::Subscribe, AdKind::Rewarded,
-         {
+         showWatch_.Guard({
              .loaded = std::bind_front(&RewardedAds::OnRewardedAdLoadedEvent, this),
              .loadFailed = std::bind_front(&RewardedAds::OnRewardedAdLoadFailedEvent, this),
              .displayed = std::bind_front(&RewardedAds::OnRewardedAdDisplayedEvent, this),
@@ -47,7 +47,7 @@ void RewardedAds::InitializeRewardedAds() {
              .revenuePaid = std::bind_front(&RewardedAds::OnAdRevenuePaidEvent, this),
              .receivedReward = std::bind_front(&RewardedAds::OnRewardedAdReceivedRewardEvent, this),
              .hidden = std::bind_front(&RewardedAds::OnRewardedAdHiddenEvent, this),
-         });
+         }));
     mOnApplicationResumeEvent.Subscribe([this] { OnApplicationResumeEvent(); });
     RequestFirst();
 }
@@ -134,12 +134,11 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const RewardLi
     displaying_id = unit;
     AdsImpl::AdShown = true;
     showTime = Time::UtcNow();
-    Call(&AdMediation::Show, AdKind::Rewarded, unit, placement, data);
-    WatchForLostClose([this, unit] {
-        ZoltLogger::LogError(TAG, "No callback ended the show of " + unit);
+    showWatch_.Begin(unit, [this, unit] {
         LeaveScreen();
         EndShow(unit, isRewardReceived);
     });
+    Call(&AdMediation::Show, AdKind::Rewarded, unit, placement, data);
     return true;
 }
 
@@ -215,6 +214,7 @@ void RewardedAds::LeaveScreen() {
 }
 
 void RewardedAds::EndShow(const std::string& adUnitId, bool isRewarded) {
+    showWatch_.End();
     isRewardReceived = false;
     ClearShowedReqeustKey(adUnitId);
     // Only now, so that a caller who asks for another video at once finds this one out of the way.

@@ -6,6 +6,7 @@
 
 #include "sdk/ads/base_ads.h"
 #include "sdk/ads/events/event_manager.h"
+#include "sdk/ads/show_watch.h"
 
 namespace brightmere::sdk {
 
@@ -80,6 +81,7 @@ private:
     std::optional<CalendarTime> showTime;
     /// The units that have had their header bid.
     std::set<std::string> amazonCacheDict;
+    ShowWatch showWatch_{TAG};
 };
 
 }  // namespace brightmere::sdk

@@ -1,4 +1,5 @@
 #include "sdk/ads/banner_ads.h"
+#include "sdk/ads/show_watch.h"
 #include "sdk/core/zolt_event_handler.h"
 #include "tests/sdk/ads/ads_test.h"
 
@@ -79,6 +80,22 @@ TEST_F(AdManagerTest, CapsCountFromTheCloseOfInterstitialsAndAppOpenAds) {
     EXPECT_FALSE(ShowInterstitial());
     host.startedAt -= 1h;
     EXPECT_TRUE(ShowInterstitial("Rare")) << "a clock set back counts by its distance";
+}
+
+TEST_F(AdManagerTest, AnAppOpenAdThatIsSlowToAppearEndsOnce) {
+    config->SetAppOpenAdUnitId("open");
+    StartAds({}, R"("open": {"displayDelay": 6})");
+    ASSERT_TRUE(AdManager::ShowAppOpenAd("Back", {}, [this] { ++dismissals; }));
+    RunSeconds(6.5);
+    EXPECT_EQ(AdOnScreen(), "APPOPEN");
+    CloseAdAfter(1);
+    RunSeconds(sdk::ShowWatch::ClosingSeconds + 1);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_THAT(Requests("APPOPEN"), SizeIs(2)) << "one reload";
+    EXPECT_THAT(Events("ad_result", {"ad_format", "ad_result"}), ElementsAre("APPOPEN Success"));
+    const Texts keys = Events("ad_result", {"request_key"});
+    EXPECT_THAT(keys, ElementsAre(SizeIs(32)));
+    EXPECT_EQ(Events("ad_impression", {"request_key"}), keys);
 }
 
 struct DayCase {

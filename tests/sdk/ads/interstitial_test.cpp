@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/runtime/time.h"
+#include "sdk/ads/show_watch.h"
 #include "tests/sdk/ads/ads_test.h"
 
 namespace brightmere::testing {
@@ -62,7 +63,7 @@ TEST_P(InterstitialMishapTest, AnswersOnceAndLeavesTheGameRunning) {
     StartAds(WithFloors(strategy.remote), fmt::format(R"("*": {{{}}})", mishap));
     ASSERT_TRUE(ShowInterstitial());
     if (engine->IsPaused()) CloseAdAfter(2);
-    RunSeconds(6);
+    RunSeconds(sdk::ShowWatch::AppearingSeconds + 1);
     EXPECT_EQ(dismissals, 1);
     EXPECT_FALSE(engine->IsPaused() || AdManager::IsAdShown());
     EXPECT_TRUE(ShowInterstitial());

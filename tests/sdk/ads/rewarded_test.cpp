@@ -1,9 +1,11 @@
+#include "sdk/ads/show_watch.h"
 #include "tests/sdk/ads/ads_test.h"
 
 namespace brightmere::testing {
 namespace {
 
 using sdk::AdManager;
+using sdk::ShowWatch;
 using namespace std::literals;
 
 constexpr Strategy Csv1{"csv1", R"("ads_single_rewarded_test": true)"};
@@ -49,11 +51,31 @@ TEST_P(EveryRewardedTest, EveryMishapIsAnsweredOnce) {
         rewards.clear();
         ASSERT_TRUE(ShowRewarded());
         if (engine->IsPaused()) CloseAdAfter(show.watched);
-        RunSeconds(7);
+        RunSeconds(ShowWatch::AppearingSeconds + 1);
         EXPECT_THAT(rewards, ElementsAre(show.isRewarded));
         EXPECT_FALSE(engine->IsPaused() || AdManager::IsAdShown());
     }
-    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("NoAd", "Failed", "Break", "Break", _));
+    // The close that comes after the watch has answered is ignored.
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("NoAd", "Failed", "Break", "Break"));
+}
+
+TEST_P(EveryRewardedTest, AnAdLaterThanTheWatchIsAnsweredOnceAndThenIgnored) {
+    StartAds(GetParam().remote, R"("video": {"displayDelay": [31, 0]})");
+    ASSERT_TRUE(ShowRewarded());
+    RunSeconds(ShowWatch::AppearingSeconds + 0.5);
+    EXPECT_THAT(rewards, ElementsAre(false));
+    const size_t requests = Requests("REWARDED").size();
+    CloseAdAfter(6);
+    RunSeconds(ShowWatch::ClosingSeconds + 1);
+    EXPECT_THAT(rewards, ElementsAre(false));
+    EXPECT_THAT(Events("ad_result"), IsEmpty());
+    EXPECT_THAT(Events("ad_impression"), IsEmpty());
+    EXPECT_THAT(Requests("REWARDED"), SizeIs(requests));
+    EXPECT_FALSE(AdManager::IsAdShown());
+
+    ASSERT_TRUE(ShowRewarded()) << "the next video is unhurt";
+    CloseAdAfter(5.1);
+    EXPECT_THAT(rewards, ElementsAre(false, true));
 }
 
 TEST_P(EveryRewardedTest, LongAbsenceIsRewardedOnceAndOnlyCsv1WaitsForTheClose) {
