@@ -52,18 +52,23 @@ TEST(AssetFormat, AManifestNoticesAnyDamageAndStaysInItsFolder) {
     }
 }
 
-TEST(AssetFormat, ASpriteKeepsItsShapeAndRefusesAHugePicture) {
-    const auto packed = [](const std::string& pngSize, const std::string& chunks = "") {
+TEST(AssetFormat, ASpriteKeepsItsShapeAndRefusesAHugeOrUnendedPicture) {
+    const std::string closing = "\0\0\0\0IENDCRC-"s;
+    const auto packed = [&](const std::string& pngSize, const std::string& chunks) {
         const std::string png = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s + pngSize + "-----CRC-" + chunks;
         return PackSprite(Sprite("s", {30, 20}, {1, 2, 3, 4}, {{.png = png}}));
     };
-    const SpriteRef sprite = UnpackSprite("s", packed("\0\0\1\0\0\0\0\x40"s));
+    const SpriteRef sprite = UnpackSprite("s", packed("\0\0\1\0\0\0\0\x40"s, closing));
     EXPECT_EQ(sprite->Size(), (Vec2{30, 20}));
     EXPECT_THAT(sprite->Border(), FieldsAre(1, 2, 3, 4));
     EXPECT_THAT(sprite->Pictures(), ElementsAre(FieldsAre(256, 64, _)));
 
-    EXPECT_THROW(UnpackSprite("s", packed("\0\1\0\0\0\1\0\0"s)), AssetError);
+    EXPECT_THROW(UnpackSprite("s", packed("\0\1\0\0\0\1\0\0"s, closing)), AssetError);
+    // A chunk that claims more than there is, and whole chunks that never close the picture.
     EXPECT_THROW(UnpackSprite("s", packed("\0\0\0\1\0\0\0\1"s, "\x7f\0\0\0tEXtCRC-"s)), AssetError);
+    EXPECT_THROW(UnpackSprite("s", packed("\0\0\0\1\0\0\0\1"s, "\0\0\0\4bKGDabcdCRC-"s)), AssetError);
+    EXPECT_THROW(UnpackSprite("s", packed("\0\0\0\1\0\0\0\1"s, closing + "\0\0\0\4bKGDabcdCRC-"s)),
+                 AssetError);
 }
 
 }  // namespace

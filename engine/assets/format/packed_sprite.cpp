@@ -23,12 +23,21 @@ uint32_t ReadPngNumber(BinaryReader& png) {
     return number;
 }
 
-/// The decoder sets aside as much memory as a chunk claims to hold, before it reads any of it.
+/// The decoder sets aside as much memory as a chunk claims to hold, before it reads any of it. And it must
+/// meet the closing chunk before the bytes end: a read past them is not reported to it, so it would go on
+/// reading the last chunk again for ever.
 void RequireWholeChunks(BinaryReader png) {
     constexpr size_t SignatureSize = 8;
-    constexpr size_t TypeAndChecksumSize = 8;
+    constexpr size_t ChecksumSize = 4;
+    constexpr std::string_view ClosingChunk = "IEND";
     png.Bytes(SignatureSize);
-    while (png.Remaining() > 0) png.Bytes(ReadPngNumber(png) + TypeAndChecksumSize);
+    std::string_view type;
+    while (png.Remaining() > 0) {
+        const uint32_t length = ReadPngNumber(png);
+        type = png.Bytes(ClosingChunk.size());
+        png.Bytes(length + ChecksumSize);
+    }
+    if (type != ClosingChunk) png.Fail("has a picture that does not end where its bytes do");
 }
 
 int ReadPngSide(BinaryReader& png) {
