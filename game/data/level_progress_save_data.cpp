@@ -1,8 +1,7 @@
 #include "game/data/level_progress_save_data.h"
 
-#include <algorithm>
-#include <array>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -15,24 +14,31 @@ using json_fields::ReadField;
 
 namespace {
 
-constexpr int MaxIntChars = std::numeric_limits<int>::digits10 + 2;
-constexpr std::string_view PlacementKeys[] = {R"({"colorId":)", R"(,"cellType":)", R"(,"gridX":)",
-                                              R"(,"gridY":)"};
-constexpr size_t MaxPlacementChars = 1 + 4 * MaxIntChars + 1 + PlacementKeys[0].size() +
-                                     PlacementKeys[1].size() + PlacementKeys[2].size() +
-                                     PlacementKeys[3].size();
+constexpr size_t MaxIntChars = std::numeric_limits<int>::digits10 + 2;
+constexpr std::string_view ColorKey = R"({"colorId":)";
+constexpr std::string_view CellTypeKey = R"(,"cellType":)";
+constexpr std::string_view GridXKey = R"(,"gridX":)";
+constexpr std::string_view GridYKey = R"(,"gridY":)";
+/// With the comma before it and the brace after it.
+constexpr size_t MaxPlacementChars =
+    ColorKey.size() + CellTypeKey.size() + GridXKey.size() + GridYKey.size() + 4 * MaxIntChars + 2;
 
-void AppendPlacement(std::string& text, const SavedJewelPlacement& jewel, bool first) {
-    std::array<char, MaxPlacementChars> buffer{};
-    char* out = buffer.data();
-    if (!first) *out++ = ',';
-    const int values[] = {jewel.ColorId, jewel.CellType, jewel.GridX, jewel.GridY};
-    for (size_t i = 0; i < std::size(values); ++i) {
-        out = std::ranges::copy(PlacementKeys[i], out).out;
-        out = std::to_chars(out, out + MaxIntChars, values[i]).ptr;
-    }
+char* Put(char* out, std::string_view text) {
+    std::memcpy(out, text.data(), text.size());
+    return out + text.size();
+}
+
+char* Put(char* out, int value) {
+    return std::to_chars(out, out + MaxIntChars, value).ptr;
+}
+
+char* PutPlacement(char* out, const SavedJewelPlacement& jewel) {
+    out = Put(Put(out, ColorKey), jewel.ColorId);
+    out = Put(Put(out, CellTypeKey), jewel.CellType);
+    out = Put(Put(out, GridXKey), jewel.GridX);
+    out = Put(Put(out, GridYKey), jewel.GridY);
     *out++ = '}';
-    text.append(buffer.data(), out);
+    return out;
 }
 
 }  // namespace
@@ -92,11 +98,15 @@ std::string LevelProgressSaveData::ToJson() const {
     // string that is made large enough at once.
     std::string text = figures.dump();
     text.pop_back();
-    text.reserve(text.size() + Jewels.size() * MaxPlacementChars + 16);
     text += R"(,"jewels":[)";
+    const size_t placements = text.size();
+    text.resize(placements + Jewels.size() * MaxPlacementChars);
+    char* out = text.data() + placements;
     for (bool first = true; const SavedJewelPlacement& jewel : Jewels) {
-        AppendPlacement(text, jewel, std::exchange(first, false));
+        if (!std::exchange(first, false)) *out++ = ',';
+        out = PutPlacement(out, jewel);
     }
+    text.resize(static_cast<size_t>(out - text.data()));
     text += "]}";
     return text;
 }
