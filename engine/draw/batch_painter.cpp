@@ -80,7 +80,9 @@ void BatchPainter::DrawQuad(const Sprite* sprite, Vec2 spriteSize, const Quad& q
     std::array<SDL_Color, 4> tints{};
     for (size_t i = 0; i < quad.size(); ++i) {
         points[i] = localToPixels_.Point(quad[i].position);
-        tints[i] = Premultiplied(quad[i].color, blend);
+        // Corners mostly share their colour.
+        tints[i] =
+            i > 0 && quad[i].color == quad[i - 1].color ? tints[i - 1] : Premultiplied(quad[i].color, blend);
     }
     if (std::ranges::all_of(tints, IsInvisible) || !IsInView(points)) return;
     const AtlasRegion& region = RegionOf(sprite, spriteSize);
@@ -128,7 +130,12 @@ SDL_Color BatchPainter::Premultiplied(Color color, Blend blend) const {
 }
 
 const AtlasRegion& BatchPainter::RegionOf(const Sprite* sprite, Vec2 spriteSize) {
-    return sprite ? atlas_.Find(*sprite, PictureFor(*sprite, spriteSize * pixelsPerUnit_)) : atlas_.White();
+    if (!sprite) return atlas_.White();
+    const Vec2 pixels = spriteSize * pixelsPerUnit_;
+    LastRegion& last = lastRegion_;
+    if (last.region && last.sprite == sprite && last.pixels == pixels) return *last.region;
+    last = {sprite, pixels, &atlas_.Find(*sprite, PictureFor(*sprite, pixels))};
+    return *last.region;
 }
 
 void BatchPainter::AddWhole(const AtlasRegion& region, const Points& points, SDL_Color color) {

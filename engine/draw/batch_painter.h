@@ -18,6 +18,8 @@ public:
     /// Applies to everything drawn until the next call.
     void BeginObject(const Affine& localToWorld, float alpha);
     bool IsAnimating() const { return animating_; }
+    /// Must be called before painting again once the atlas may have been emptied.
+    void ForgetRegions() { lastRegion_ = {}; }
 
     void DrawSprite(const Sprite* sprite, const Rect& rect, Color color, Blend blend) override;
     void DrawQuad(const Sprite* sprite, Vec2 spriteSize, const Quad& quad, Blend blend) override;
@@ -41,6 +43,15 @@ private:
     Vec2 pixelsPerUnit_;
     float alpha_ = 1;
     bool animating_ = false;
+
+    /// The region last found, and for what. Neighbours on a board mostly share a sprite and a size, and
+    /// finding a region takes a search of the sprite's pictures and of the atlas.
+    struct LastRegion {
+        const Sprite* sprite = nullptr;
+        Vec2 pixels;
+        const AtlasRegion* region = nullptr;
+    };
+    LastRegion lastRegion_;
 };
 
 }  // namespace brightmere

@@ -46,6 +46,7 @@ const DrawList& Renderer::Build(const SDL_Rect& viewport) {
     BatchPainter painter(atlas_, list_, {static_cast<float>(viewport.w), static_cast<float>(viewport.h)});
     do {
         list_.Clear();
+        painter.ForgetRegions();
         for (const Canvas* layer : Canvas::Layers()) {
             PaintTree(layer->GetObject(), InheritedAlpha(layer->GetObject()), painter);
         }

@@ -10,6 +10,9 @@ namespace {
 
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+constexpr auto ReplaceSql = "REPLACE INTO preferences VALUES (?1, ?2)";
+constexpr auto DeleteSql = "DELETE FROM preferences WHERE key = ?1";
+
 /// Null when the statement cannot be prepared; the database then holds the reason.
 Statement Prepare(sqlite3* database, const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -55,7 +58,9 @@ std::string ReaderUri(const std::filesystem::path& path) {
 }  // namespace
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
-    : database_(nullptr, &sqlite3_close) {
+    : database_(nullptr, &sqlite3_close),
+      replace_(nullptr, &sqlite3_finalize),
+      delete_(nullptr, &sqlite3_finalize) {
     const bool writes = access == Access::ReadWrite;
     sqlite3* opened = nullptr;
     const int flags =
@@ -92,14 +97,23 @@ void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& ch
     for (const std::string& key : changed) {
         const auto found = values.find(key);
         const bool exists = found != values.end();
-        const Statement change = Prepare(database_.get(), exists ? "REPLACE INTO preferences VALUES (?1, ?2)"
-                                                                 : "DELETE FROM preferences WHERE key = ?1");
-        if (!change) Check(sqlite3_errcode(database_.get()));
-        Bind(change.get(), 1, key);
-        if (exists) std::visit([&](const auto& value) { Bind(change.get(), 2, value); }, found->second);
-        Check(sqlite3_step(change.get()));
+        sqlite3_stmt& change = exists ? Prepared(replace_, ReplaceSql) : Prepared(delete_, DeleteSql);
+        // The bound text is the caller's, and must not be kept past this call.
+        const ScopeExit reset([&] {
+            sqlite3_reset(&change);
+            sqlite3_clear_bindings(&change);
+        });
+        Bind(&change, 1, key);
+        if (exists) std::visit([&](const auto& value) { Bind(&change, 2, value); }, found->second);
+        Check(sqlite3_step(&change));
     }
     Execute("COMMIT");
+}
+
+sqlite3_stmt& PreferenceFile::Prepared(Statement& statement, const char* sql) {
+    if (!statement) statement = Prepare(database_.get(), sql);
+    if (!statement) Check(sqlite3_errcode(database_.get()));
+    return *statement;
 }
 
 void PreferenceFile::Execute(const char* sql) {

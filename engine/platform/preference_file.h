@@ -10,6 +10,7 @@
 #include <variant>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace brightmere {
 
@@ -41,10 +42,17 @@ public:
     void Write(const PreferenceMap& values, const PreferenceKeys& changed);
 
 private:
+    using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
+
+    /// Prepared once, since every move writes and parsing the statements would cost as much as the write.
+    sqlite3_stmt& Prepared(Statement& statement, const char* sql);
     void Execute(const char* sql);
     void Check(int result) const;
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    /// Declared after the database, so that they are finalised before it closes.
+    Statement replace_;
+    Statement delete_;
 };
 
 }  // namespace brightmere

@@ -129,7 +129,9 @@ private:
 
     std::optional<uint32_t>& IdleGeneration(const T& item) {
         const size_t slot = item.Id().slot;
-        if (slot >= idleGenerations_.size()) idleGenerations_.resize(slot + 1);
+        // Grown ahead, since a pool that fills in one frame would otherwise grow it object by object.
+        if (slot >= idleGenerations_.size())
+            idleGenerations_.resize(std::max(slot + 1, 2 * idleGenerations_.size()));
         return idleGenerations_[slot];
     }
 

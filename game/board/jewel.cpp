@@ -251,8 +251,11 @@ void Jewel::PlayLevelCompleteCelebrationWithMotionFromBoardCenter(int ringIndex)
     const Vec2 rise{0, rules::CelebrationRise(GetObject().Size().y)};
     const auto hop = [this, rest, scale, rise](float t) {
         const rules::Hop at = rules::CelebrationHopAt(t * rules::CelebrationSeconds);
-        GetObject().SetAnchoredPosition(rest + rise * at.height);
-        GetObject().SetLocalScale(scale * at.scale);
+        // One change of placement, not two, for each of thousands of jewels in every frame.
+        Placement placement = GetObject().GetPlacement();
+        placement.anchoredPosition = rest + rise * at.height;
+        placement.scale = scale * at.scale;
+        GetObject().SetPlacement(placement);
     };
     _levelCompleteCelebrationSeq = TweenProgress(*this, rules::CelebrationSeconds, hop,
                                                  [this, ringIndex] { PlayLevelCompleteFXForRing(ringIndex); })

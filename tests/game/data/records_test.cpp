@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "game/data/level_data.h"
@@ -49,6 +51,13 @@ TEST(LevelProgressSaveData, KeepsItsStoredFormAndSurvivesARoundTrip) {
         R"("jewels":[{"colorId":2,"cellType":0,"gridX":3,"gridY":4},)"
         R"({"colorId":9,"cellType":1,"gridX":0,"gridY":-1}]})");
     EXPECT_EQ(LevelProgressSaveData::FromJson(save.ToJson()), save);
+    // Placements are written as text in room reckoned for the longest numbers; a board's worth of them all
+    // at their longest must still come back whole.
+    constexpr int Least = std::numeric_limits<int>::min();
+    LevelProgressSaveData longest;
+    longest.Jewels.assign(1600, {Least, Least, Least, Least});
+    longest.Jewels.push_back({});
+    EXPECT_EQ(LevelProgressSaveData::FromJson(longest.ToJson()), longest);
     EXPECT_EQ(LevelProgressSaveData::FromJson(R"({"jewels": null})"), LevelProgressSaveData{});
     for (const char* text : {"", "{\"jewels\":[", "null", R"({"jewels": [3]})"}) {
         EXPECT_EQ(LevelProgressSaveData::FromJson(text), std::nullopt) << text;
