@@ -73,8 +73,12 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
     Execute("PRAGMA locking_mode = EXCLUSIVE");
     if (!writes) return;
     if (sqlite3_db_readonly(opened, "main") == 1) throw PreferenceFileError("the file is read-only", false);
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    // A commit is written through to the system before it returns, and so survives the process; the log is
+    // made durable on another thread, which the database's own sync at every commit would make the move wait
+    // for. Its checkpoints, rare and at the close, still sync in place.
+    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
+    logSync_.emplace(path.string() + "-wal");
 }
 
 PreferenceMap PreferenceFile::ReadAll() {
@@ -89,6 +93,8 @@ PreferenceMap PreferenceFile::ReadAll() {
 }
 
 void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
+    if (logSync_ && logSync_->TakeFailure())
+        throw PreferenceFileError("the disk may not have kept the last changes", false);
     Execute("BEGIN IMMEDIATE");
     const ScopeExit rollBackUnlessCommitted([this] {
         if (!sqlite3_get_autocommit(database_.get()))
@@ -108,6 +114,7 @@ void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& ch
         Check(sqlite3_step(&change));
     }
     Execute("COMMIT");
+    if (logSync_) logSync_->Request();
 }
 
 sqlite3_stmt& PreferenceFile::Prepared(Statement& statement, const char* sql) {

@@ -4,10 +4,13 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <variant>
+
+#include "engine/platform/log_sync.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,7 +41,8 @@ public:
     PreferenceFile(const std::filesystem::path& path, Access access);
 
     PreferenceMap ReadAll();
-    /// In one durable transaction. A changed key that `values` lacks is deleted.
+    /// In one transaction, which outlives the process once this returns and reaches the disk a moment later
+    /// (see `LogSync`). A changed key that `values` lacks is deleted.
     void Write(const PreferenceMap& values, const PreferenceKeys& changed);
 
 private:
@@ -53,6 +57,8 @@ private:
     /// Declared after the database, so that they are finalised before it closes.
     Statement replace_;
     Statement delete_;
+    /// Last, so that its thread is joined before the database closes. Only for a file that is written.
+    std::optional<LogSync> logSync_;
 };
 
 }  // namespace brightmere
