@@ -28,6 +28,8 @@ void PaintTree(const SceneObject& object, float inheritedAlpha, BatchPainter& pa
         painter.BeginObject(object.LocalToWorld(), alpha);
         graphic->Paint(painter);
     }
+    // Spares a look at each hidden effect of each jewel, which mostly is not in the cache.
+    if (object.ActiveChildCount() == 0) return;
     for (const SceneObject& child : object.Children()) {
         if (!child.ActiveSelf()) continue;
         const Canvas* canvas = child.Visuals().canvas;

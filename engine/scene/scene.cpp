@@ -109,6 +109,7 @@ void Scene::Dispose(SceneObject& object) {
     for (const auto& component : ComponentsBelow(object, Search::IncludeInactive)) component->End();
     EndTree(object);
 
+    if (object.activeSelf_) --object.parent_->activeChildren_;
     std::list<SceneObject> removed;
     removed.splice(removed.end(), object.parent_->children_, object.self_);
 }

@@ -38,6 +38,7 @@ void SceneObject::Destroy() {
 }
 
 void SceneObject::SetActive(bool active) {
+    if (parent_ && active != activeSelf_) parent_->activeChildren_ += active ? 1 : -1;
     activeSelf_ = active;
     RefreshActive();
 }
@@ -57,6 +58,10 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep) {
     const float turn = parent_->WorldAngle() - target.WorldAngle();
 
     target.children_.splice(target.children_.end(), parent_->children_, self_);
+    if (activeSelf_) {
+        --parent_->activeChildren_;
+        ++target.activeChildren_;
+    }
     parent_ = &target;
     MarkTransformDirty();
     MarkPictureChanged();
@@ -119,6 +124,7 @@ SceneObject& SceneObject::AddDormantChild(std::string name) {
     SceneObject& child = children_.emplace_back(Key{}, std::move(name));
     child.parent_ = this;
     child.self_ = std::prev(children_.end());
+    ++activeChildren_;
     return child;
 }
 
@@ -134,6 +140,7 @@ SceneObject& SceneObject::CopyTree(SceneObject& parent,
     SceneObject& copy = parent.AddDormantChild(name_);
     copy.placement_ = placement_;
     copy.activeSelf_ = activeSelf_;
+    if (!activeSelf_) --parent.activeChildren_;
     copies.emplace_back(&*self_, &copy);
     for (const auto& component : components_) {
         Component& duplicate = copy.Attach(*component->type_);

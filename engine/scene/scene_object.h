@@ -82,6 +82,8 @@ public:
     std::list<SceneObject>& Children() { return children_; }
     const std::list<SceneObject>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
+    /// Of the children that are active themselves, whatever their parents are.
+    int ActiveChildCount() const { return activeChildren_; }
     /// A child by name, or a deeper descendant by a path such as "Content/Title".
     SceneObject* Find(std::string_view path);
 
@@ -217,7 +219,12 @@ private:
     Placement placement_;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
+    /// Kept so that a walk need not visit each child of an object to learn that none is shown; a board
+    /// has thousands of jewels, each with an effect that mostly waits hidden.
+    int activeChildren_ = 0;
     mutable bool transformDirty_ = true;
+    /// Every child's transform is dirty, so marking this one need not visit them.
+    mutable bool childrenDirty_ = true;
     mutable Vec2 size_;
     mutable Affine localToWorld_;
 };

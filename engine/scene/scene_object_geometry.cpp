@@ -138,7 +138,7 @@ bool SceneObject::ContainsScreenPoint(Vec2 screen) const {
 
 void SceneObject::MarkTransformDirty() {
     // Nothing below a dirty object is clean, so the walk can stop there.
-    if (std::exchange(transformDirty_, true)) return;
+    if (std::exchange(transformDirty_, true) || std::exchange(childrenDirty_, true)) return;
     for (SceneObject& child : children_) child.MarkTransformDirty();
 }
 
@@ -146,6 +146,7 @@ void SceneObject::RefreshTransform() const {
     if (!transformDirty_) return;
     transformDirty_ = false;
     if (!parent_) return;
+    parent_->childrenDirty_ = false;
     size_ = parent_->Size() * (placement_.anchorMax - placement_.anchorMin) + placement_.sizeDelta;
     localToWorld_ =
         parent_->localToWorld_ * Affine::From(LocalPosition(), placement_.eulerAngles, placement_.scale);

@@ -127,6 +127,48 @@ TEST_F(SceneTest, ChangingParentsKeepsEitherTheWorldOrTheLocalPlacement) {
     EXPECT_THAT(jewel.ScreenCenter(), IsAt(640, 980));
 }
 
+TEST_F(SceneTest, ActiveChildrenAreCountedThroughEveryChangeOfTheTree) {
+    SceneObject& parent = SceneObject::Create("parent");
+    SceneObject& other = SceneObject::Create("other");
+    SceneObject& shown = SceneObject::Create("shown", &parent);
+    SceneObject& hidden = SceneObject::Create("hidden", &parent);
+    hidden.SetActive(false);
+    hidden.SetActive(false);
+    EXPECT_EQ(parent.ActiveChildCount(), 1);
+
+    const SceneObject& copy = parent.Clone(&other);
+    EXPECT_EQ(copy.ActiveChildCount(), 1);
+    EXPECT_EQ(other.ActiveChildCount(), 1);
+
+    shown.SetParent(&other, Keep::Local);
+    hidden.SetParent(&other, Keep::Local);
+    EXPECT_EQ(parent.ActiveChildCount(), 0);
+    EXPECT_EQ(other.ActiveChildCount(), 2);
+    hidden.SetActive(true);
+    shown.Destroy();
+    RunFrames();
+    EXPECT_EQ(other.ActiveChildCount(), 2);
+}
+
+// A hidden child is left dirty, and marking its parent again skips it; a shown one must still follow.
+TEST_F(SceneTest, ChildrenFollowAParentThatMovesAgainAfterTheyWereRead) {
+    SceneObject& canvas = MakeCanvas();
+    SceneObject& jewel = SceneObject::Create("jewel", &canvas);
+    SceneObject& effect = SceneObject::Create("effect", &jewel);
+    effect.SetActive(false);
+    for (const float x : {100.0f, 200.0f, 300.0f}) {
+        jewel.SetAnchoredPosition({x, 0});
+        EXPECT_THAT(jewel.ScreenCenter(), IsAt(540 + x, 960));
+    }
+    effect.SetActive(true);
+    SceneObject& added = SceneObject::Create("added", &jewel);
+    for (const float x : {400.0f, 500.0f}) {
+        jewel.SetAnchoredPosition({x, 0});
+        EXPECT_THAT(effect.ScreenCenter(), IsAt(540 + x, 960));
+        EXPECT_THAT(added.ScreenCenter(), IsAt(540 + x, 960));
+    }
+}
+
 TEST_F(SceneTest, SiblingIndicesMoveBothWaysAndAreClamped) {
     SceneObject& parent = SceneObject::Create("parent");
     SceneObject& moved = SceneObject::Create("moved", &parent);
