@@ -30,7 +30,12 @@ void PaintTree(const SceneObject& object, float inheritedAlpha, BatchPainter& pa
     }
     // Spares a look at each hidden effect of each jewel, which mostly is not in the cache.
     if (object.ActiveChildCount() == 0) return;
-    for (const SceneObject& child : object.Children()) {
+    const auto& children = object.Children();
+    for (auto next = children.begin(); next != children.end();) {
+        const SceneObject& child = *next;
+        // The next sibling is fetched from memory while this one is drawn: a board's cells are siblings,
+        // and little of them is still in the cache from the last frame.
+        if (++next != children.end()) PrefetchForWalk(*next);
         if (!child.ActiveSelf()) continue;
         const Canvas* canvas = child.Visuals().canvas;
         if (!canvas || !canvas->IsLayer()) PaintTree(child, alpha, painter);

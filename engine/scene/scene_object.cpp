@@ -11,7 +11,11 @@ namespace brightmere {
 
 SceneObject::SceneObject(Key, std::string name) : name_(std::move(name)) {}
 
-SceneObject::~SceneObject() = default;
+SceneObject::~SceneObject() {
+    // The components go first, while the children, and the name, are still there.
+    components_.clear();
+    children_.clear();
+}
 
 SceneObject& SceneObject::Create(std::string name, SceneObject* parent) {
     SceneObject& object = (parent ? *parent : Scene::Current().top_).AddDormantChild(std::move(name));

@@ -184,6 +184,12 @@ public:
     std::optional<Vec2> ScreenToLocal(Vec2 screen) const;
     bool ContainsScreenPoint(Vec2 screen) const;
 
+    /// Asks the processor to fetch what a walk over the tree reads of `object`, ahead of the walk.
+    friend void PrefetchForWalk(const SceneObject& object) {
+        __builtin_prefetch(&object.activeSelf_);
+        __builtin_prefetch(&object.localToWorld_);
+    }
+
     VisualParts& Visuals() { return visuals_; }
     const VisualParts& Visuals() const { return visuals_; }
     /// Says that the picture has changed, if this object is part of it. Components call it when their
@@ -210,23 +216,27 @@ private:
     float WorldAngle() const;
     Vec2 AnchorPoint() const;
 
-    std::string name_;
-    SceneObject* parent_ = nullptr;
-    std::list<SceneObject>::iterator self_;
-    std::list<SceneObject> children_;
-    std::vector<std::unique_ptr<Component>> components_;
-    VisualParts visuals_;
-    Placement placement_;
+    // What a walk over the tree reads of each object comes first, so that it shares as few cache lines as
+    // can be: drawing a board touches thousands of objects in every frame, and few of them are still in
+    // the cache from the last.
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    /// Kept so that a walk need not visit each child of an object to learn that none is shown; a board
-    /// has thousands of jewels, each with an effect that mostly waits hidden.
-    int activeChildren_ = 0;
     mutable bool transformDirty_ = true;
     /// Every child's transform is dirty, so marking this one need not visit them.
     mutable bool childrenDirty_ = true;
-    mutable Vec2 size_;
+    /// Kept so that a walk need not visit each child of an object to learn that none is shown; a board
+    /// has thousands of jewels, each with an effect that mostly waits hidden.
+    int activeChildren_ = 0;
+    VisualParts visuals_;
+    std::list<SceneObject> children_;
+    SceneObject* parent_ = nullptr;
     mutable Affine localToWorld_;
+    mutable Vec2 size_;
+    Placement placement_;
+
+    std::list<SceneObject>::iterator self_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::string name_;
 };
 
 }  // namespace brightmere
