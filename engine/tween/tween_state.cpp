@@ -15,7 +15,13 @@ constexpr double ToleranceSeconds = 1e-5;
 }  // namespace
 
 bool TweenState::IsOrphaned() const {
-    return !std::ranges::all_of(lifetimes, Object::Find);
+    // Mostly all three are one object, which need not be looked up three times for each of a board's
+    // thousands of tweens in every frame.
+    for (size_t i = 0; i < lifetimes.size(); ++i) {
+        const bool seen = i > 0 && lifetimes[i] == lifetimes[i - 1];
+        if (!seen && !Object::Find(lifetimes[i])) return true;
+    }
+    return false;
 }
 
 double TweenState::TotalSeconds() const {

@@ -5,24 +5,33 @@
 #include <utility>
 
 #include "engine/tween/tween.h"
-#include "engine/ui/graphic.h"
 
 namespace brightmere {
 namespace {
 
 constexpr Vec2 Centre{0.5f, 0.5f};
 
+/// How far from `centre` the shown objects at and below `object` that draw something reach. It follows the
+/// objects' own record of their graphics, as the renderer does, and looks into no other component.
+void ExtendReach(const SceneObject& object, Vec2 centre, Vec2& reach) {
+    if (object.Visuals().graphic) {
+        for (Vec2 corner : object.WorldCorners()) {
+            reach = {std::max(reach.x, std::abs(corner.x - centre.x)),
+                     std::max(reach.y, std::abs(corner.y - centre.y))};
+        }
+    }
+    if (object.ActiveChildCount() == 0) return;
+    for (const SceneObject& child : object.Children()) {
+        if (child.ActiveSelf()) ExtendReach(child, centre, reach);
+    }
+}
+
 /// Of the box about the board's centre that holds all that it draws, in its parent's units. The board's
 /// own rectangle will not do: that is as wide as the screen, however narrow the picture.
 Vec2 PictureSize(const SceneObject& board) {
     const Vec2 centre = board.WorldPosition();
     Vec2 reach;
-    board.ForEachComponent<Graphic>(Search::ActiveOnly, [&](const Graphic& graphic) {
-        for (Vec2 corner : graphic.GetObject().WorldCorners()) {
-            reach = {std::max(reach.x, std::abs(corner.x - centre.x)),
-                     std::max(reach.y, std::abs(corner.y - centre.y))};
-        }
-    });
+    if (board.ActiveSelf()) ExtendReach(board, centre, reach);
     return reach * (2 / board.Parent()->WorldScale().x);
 }
 
