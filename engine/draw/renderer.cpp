@@ -24,17 +24,20 @@ float InheritedAlpha(const SceneObject& object) {
 void PaintTree(const SceneObject& object, float inheritedAlpha, BatchPainter& painter) {
     const float alpha = inheritedAlpha * OwnAlpha(object);
     if (alpha <= 0) return;
+    // Spares a look at each hidden effect of each jewel, which mostly is not in the cache.
+    const bool showsChildren = object.ActiveChildCount() > 0;
+    const auto& children = object.Children();
+    // What is read of the objects below is fetched from memory while this one and their elder siblings
+    // are drawn: little of a board is still in the cache from the last frame, and its cells are siblings
+    // that each carry a jewel.
+    if (showsChildren) PrefetchForWalk(children.front());
     if (const Graphic* graphic = object.Visuals().graphic) {
         painter.BeginObject(object.LocalToWorld(), alpha);
         graphic->Paint(painter);
     }
-    // Spares a look at each hidden effect of each jewel, which mostly is not in the cache.
-    if (object.ActiveChildCount() == 0) return;
-    const auto& children = object.Children();
+    if (!showsChildren) return;
     for (auto next = children.begin(); next != children.end();) {
         const SceneObject& child = *next;
-        // The next sibling is fetched from memory while this one is drawn: a board's cells are siblings,
-        // and little of them is still in the cache from the last frame.
         if (++next != children.end()) PrefetchForWalk(*next);
         if (!child.ActiveSelf()) continue;
         const Canvas* canvas = child.Visuals().canvas;
