@@ -1,6 +1,7 @@
 // The ad mediation: it holds at most one loaded ad for each unit, and shows it when asked.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,9 @@ std::string_view ToString(AdKind kind);
 
 struct AdInfo {
     std::string adUnitId;
+    /// Tells this ad from every other ad of its unit, so that the callbacks of a show can be told from those
+    /// of another; 0 when the network does not say.
+    int64_t adId = 0;
     /// What showing it once earns, in US dollars.
     double revenue = 0;
     std::string networkName;
