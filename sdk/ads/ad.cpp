@@ -69,12 +69,12 @@ void Ad::ClearShowedReqeustKey(const std::string& adUnitId) {
     filledTimeDict.erase(adUnitId);
 }
 
-int Ad::GetStorageTime() const {
-    return MillisecondsSince(showingFilledTime);
+int ShownAd::StorageTime() const {
+    return MillisecondsSince(filledTime);
 }
 
-int Ad::GetImpressionTime() const {
-    return MillisecondsSince(showingTime);
+int ShownAd::ImpressionTime() const {
+    return MillisecondsSince(shownTime);
 }
 
 void Ad::SendShowEvent(AdFormat format, const AdInfo& ad, const std::string& placement,
@@ -107,9 +107,14 @@ const AdInfo* CacheAds::GetAdInfo(const std::string& adId) const {
     return found != RewardedAdCacheDict.end() ? &found->second : nullptr;
 }
 
-void CacheAds::TakeForShow(AdFormat format, const std::string& adId, const std::string& placement) {
-    if (const AdInfo* ad = GetAdInfo(adId)) SendShowEvent(format, *ad, placement);
+std::optional<AdInfo> CacheAds::TakeForShow(AdFormat format, const std::string& adId,
+                                            const std::string& placement) {
+    const AdInfo* cached = GetAdInfo(adId);
+    if (!cached) return std::nullopt;
+    AdInfo ad = *cached;
     RemoveAd(adId);
+    SendShowEvent(format, ad, placement);
+    return ad;
 }
 
 namespace testing {

@@ -23,6 +23,17 @@ std::string DescribeAd(std::string_view handler, const AdInfo& ad);
 /// Counts a failed load, and runs `retry` after 2 seconds, 4 the next time, and so on up to 2^`maxExponent`.
 void RetryWithBackOff(int& retryAttempt, Action retry, int maxExponent = 6);
 
+/// What the events of one show say of it, kept from the show call until the network has ended the show.
+struct ShownAd {
+    std::string requestKey;
+    std::optional<CalendarTime> filledTime;
+    std::optional<CalendarTime> shownTime;
+
+    /// Milliseconds since the fill, and since the show; the largest int without one.
+    int StorageTime() const;
+    int ImpressionTime() const;
+};
+
 /// Nothing ever destroys a strategy, so its subscriptions and delayed calls need no owner.
 class Ad {
 public:
@@ -49,8 +60,10 @@ protected:
     /// Ends the show.
     void ClearShowedReqeustKey(const std::string& adUnitId = {});
     /// Milliseconds since the fill of the ad being shown, and since its show; the largest int without one.
-    int GetStorageTime() const;
-    int GetImpressionTime() const;
+    int GetStorageTime() const { return Showing().StorageTime(); }
+    int GetImpressionTime() const { return Showing().ImpressionTime(); }
+    /// The show that `ShowAd` has begun, for a record of it that outlives the next show.
+    ShownAd Showing() const { return {showingRequestKey, showingFilledTime, showingTime}; }
 
     /// "ad_show" for an ad that is about to appear.
     static void SendShowEvent(AdFormat format, const AdInfo& ad, const std::string& placement,
@@ -84,8 +97,8 @@ protected:
     const AdInfo* GetAdInfo(const std::string& adId) const;
     void RemoveAd(const std::string& adId) { RewardedAdCacheDict.erase(adId); }
 
-    /// Drops the unit's record and, when there was one, sends "ad_show" for it.
-    void TakeForShow(AdFormat format, const std::string& adId, const std::string& placement);
+    /// Drops the unit's record and, when there was one, sends "ad_show" for it and returns it.
+    std::optional<AdInfo> TakeForShow(AdFormat format, const std::string& adId, const std::string& placement);
 
 private:
     /// For every format, despite its name.

@@ -19,7 +19,8 @@ using BlockList = std::vector<AdBlock>;
 
 std::unique_ptr<AdsImpl> adsImpl;
 BlockList blockList;
-RewardCallback m_VideoSuccessAction;
+/// Counts the calls of `ClearRewardHandler`: a handler kept before the latest hears nothing more.
+int clearedHandlers = 0;
 
 /// Reports the request as refused when it has not.
 bool HasStartedFor(AdFormat format, const std::string& placement) {
@@ -80,17 +81,18 @@ bool AdManager::IsRewardAdReady() {
 bool AdManager::ShowRewardedAd(const std::string& placement, const RewardList& rewardList,
                                const Dictionary& customData, RewardCallback rewardHandler) {
     if (!HasStartedFor(AdFormat::REWARDED, placement)) return false;
-    m_VideoSuccessAction = std::move(rewardHandler);
-    return adsImpl->ShowRewardedVideo(placement, rewardList, customData, VideoCallback);
+    return adsImpl->ShowRewardedVideo(placement, rewardList, customData,
+                                      VideoCallback(std::move(rewardHandler)));
 }
 
-void AdManager::VideoCallback(bool isSuccess) {
-    // Cleared first, so that the handler can ask for another video.
-    if (const RewardCallback handler = std::exchange(m_VideoSuccessAction, nullptr)) handler(isSuccess);
+RewardCallback AdManager::VideoCallback(RewardCallback m_VideoSuccessAction) {
+    return [m_VideoSuccessAction = std::move(m_VideoSuccessAction), kept = clearedHandlers](bool isSuccess) {
+        if (m_VideoSuccessAction && kept == clearedHandlers) m_VideoSuccessAction(isSuccess);
+    };
 }
 
 void AdManager::ClearRewardHandler() {
-    m_VideoSuccessAction = nullptr;
+    ++clearedHandlers;
 }
 
 bool AdManager::ShowAppOpenAd(const std::string& placement, const Dictionary& customData,
@@ -126,7 +128,7 @@ namespace testing {
 void ResetAdManager() {
     adsImpl.reset();
     blockList = {};
-    m_VideoSuccessAction = {};
+    clearedHandlers = 0;
 }
 
 }  // namespace testing

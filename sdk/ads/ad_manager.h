@@ -1,5 +1,6 @@
 // The front door of advertising. A show request answers at once whether an ad is coming; only then is its
-// callback run, once, when the ad has closed or has failed to appear.
+// callback run, once, when the ad has closed, has failed to appear, or is so late that the game goes on
+// without it. A video that is watched after that still earns its reward.
 #pragma once
 
 #include <memory>
@@ -28,10 +29,12 @@ public:
     static bool ShouldBlockAd();
 
     static bool IsRewardAdReady();
-    /// One handler is kept: a second request replaces the first one's.
+    /// `rewardHandler` hears only of the video that this request shows, whatever other requests follow.
     static bool ShowRewardedAd(const std::string& placement, const RewardList& rewardList,
                                const Dictionary& customData, RewardCallback rewardHandler);
-    static void VideoCallback(bool isSuccess);
+    /// What the back-end is given to answer one request: the request's own handler, until it is cleared.
+    static RewardCallback VideoCallback(RewardCallback m_VideoSuccessAction);
+    /// The handlers of the requests made so far hear nothing more.
     static void ClearRewardHandler();
 
     static bool ShowAppOpenAd(const std::string& placement, const Dictionary& customData,

@@ -25,11 +25,10 @@ bool AppOpenAds::ShowAppOpenAd(const std::string& placement, Dictionary customDa
         SendRefusedShow(AdFormat::APPOPEN, placement, AdResult::NoAd);
         return false;
     }
-    onDismissHandler = std::move(onDismiss);
-    TakeForShow(AdFormat::APPOPEN, baseAdId, placement);
+    const std::optional<AdInfo> ad = TakeForShow(AdFormat::APPOPEN, baseAdId, placement);
     customData.AddIfAbsent("app_version", Application::Version());
     ShowAd(baseAdId);
-    ShowUnit(placement, customData);
+    ShowUnit(placement, customData, ad ? ad->adId : 0, std::move(onDismiss));
     return true;
 }
 
@@ -37,17 +36,18 @@ void AppOpenAds::OnAppOpenLoadFailedEvent(const std::string& adUnitId, const AdE
     RetryFailedLoad(adUnitId, error, /*reportedReason=*/"");
 }
 
-void AppOpenAds::OnAppOpenRevenuePaidEvent(const AdInfo& ad) const {
+void AppOpenAds::OnAppOpenRevenuePaidEvent(const SingleUnitShow& show, const AdInfo& ad) const {
     Log(Describe("RevenuePaid", ad));
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad, {.requestKey = showingRequestKey});
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad,
+                                          {.requestKey = show.shown.requestKey});
 }
 
-void AppOpenAds::OnAppOpenHiddenEvent(const AdInfo& ad) {
+void AppOpenAds::OnAppOpenHiddenEvent(SingleUnitShow& show, const AdInfo& ad) {
     AdsImpl::AdShown = false;
     FrequencyCap::RecordClose();
     Log(Describe("Hidden", ad));
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = showingRequestKey});
-    CloseShow();
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = show.shown.requestKey});
+    EndShow(show);
 }
 
 }  // namespace brightmere::sdk

@@ -17,8 +17,8 @@ public:
 
 private:
     void OnAppOpenLoadFailedEvent(const std::string& adUnitId, const AdError& error);
-    void OnAppOpenRevenuePaidEvent(const AdInfo& ad) const;
-    void OnAppOpenHiddenEvent(const AdInfo& ad);
+    void OnAppOpenRevenuePaidEvent(const SingleUnitShow& show, const AdInfo& ad) const;
+    void OnAppOpenHiddenEvent(SingleUnitShow& show, const AdInfo& ad);
 };
 
 }  // namespace brightmere::sdk

@@ -14,12 +14,16 @@ namespace brightmere::sdk {
 using services::AdMediation;
 using services::Call;
 
-void SingleUnitAds::Start(services::AdHandlers handlers) {
-    handlers.loaded = std::bind_front(&SingleUnitAds::OnLoaded, this);
-    handlers.displayed = std::bind_front(&SingleUnitAds::OnDisplayed, this);
-    handlers.displayFailed = std::bind_front(&SingleUnitAds::OnDisplayFailed, this);
-    handlers.clicked = [this](const AdInfo& ad) { Log(Describe("Clicked", ad)); };
-    Call(&AdMediation::Subscribe, traits_.kind, showWatch_.Guard(std::move(handlers)));
+void SingleUnitAds::Start(FormatHandlers handlers) {
+    Call(&AdMediation::Subscribe, traits_.kind,
+         {.loaded = std::bind_front(&SingleUnitAds::OnLoaded, this),
+          .loadFailed = std::move(handlers.loadFailed),
+          .displayed = showWatch_.ForShow("displayed", std::bind_front(&SingleUnitAds::OnDisplayed, this)),
+          .displayFailed =
+              showWatch_.ForShow("displayFailed", std::bind_front(&SingleUnitAds::OnDisplayFailed, this)),
+          .clicked = [this](const AdInfo& ad) { Log(Describe("Clicked", ad)); },
+          .revenuePaid = showWatch_.ForShow("revenuePaid", std::move(handlers.revenuePaid)),
+          .hidden = showWatch_.ForShow("hidden", std::move(handlers.hidden))});
     LoadAd();
 }
 
@@ -40,19 +44,32 @@ bool SingleUnitAds::IsUnitReady() const {
     return Call(&AdMediation::IsReady, baseAdId);
 }
 
-void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData) {
-    showWatch_.Begin(baseAdId, [this] {
-        AdsImpl::AdShown = false;
-        CloseShow();
-    });
+void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData, int64_t adId,
+                             Action onDismiss) {
+    SingleUnitShow show;
+    show.adUnitId = baseAdId;
+    show.adId = adId;
+    show.shown = Showing();
+    show.onDismissHandler = std::move(onDismiss);
+    showWatch_.Begin(std::move(show));
     Call(&AdMediation::Show, traits_.kind, baseAdId, placement, services::ToJson(customData));
 }
 
-void SingleUnitAds::CloseShow() {
-    showWatch_.End();
+void SingleUnitAds::CloseShow(SingleUnitShow& show) {
+    if (std::exchange(show.isFreed, true)) return;
     ClearShowedReqeustKey(baseAdId);
     LoadAd();
-    if (const Action handler = std::exchange(onDismissHandler, nullptr)) handler();
+    if (const Action handler = std::exchange(show.onDismissHandler, nullptr)) handler();
+}
+
+void SingleUnitAds::EndShow(SingleUnitShow& show) {
+    CloseShow(show);
+    showWatch_.End(show);
+}
+
+void SingleUnitAds::Free(SingleUnitShow& show) {
+    AdsImpl::AdShown = false;
+    CloseShow(show);
 }
 
 std::string SingleUnitAds::Describe(std::string_view event, const AdInfo& ad) const {
@@ -80,18 +97,19 @@ void SingleUnitAds::RetryFailedLoad(const std::string& adUnitId, const AdError& 
     RetryWithBackOff(retryAttempt, [this] { LoadAd(); });
 }
 
-void SingleUnitAds::OnDisplayed(const AdInfo& ad) const {
+void SingleUnitAds::OnDisplayed(SingleUnitShow& show, const AdInfo& ad) {
+    showWatch_.OnDisplayed(show);
     AdsImpl::AdShown = true;
     Log(Describe("Displayed", ad));
 }
 
-void SingleUnitAds::OnDisplayFailed(const AdInfo& ad, const AdError& error) {
+void SingleUnitAds::OnDisplayFailed(SingleUnitShow& show, const AdInfo& ad, const AdError& error) {
     AdsImpl::AdShown = false;
     Log(fmt::format("{}, code-{}, message-{}", Describe("DisplayFailed", ad), ToString(error.code),
                     error.message));
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad,
-                                          {.requestKey = showingRequestKey, .failReason = error.message});
-    CloseShow();
+                                          {.requestKey = show.shown.requestKey, .failReason = error.message});
+    EndShow(show);
 }
 
 }  // namespace brightmere::sdk

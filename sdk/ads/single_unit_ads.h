@@ -8,8 +8,20 @@
 
 namespace brightmere::sdk {
 
+struct SingleUnitShow : WatchedShow {
+    Action onDismissHandler;
+};
+
 class SingleUnitAds : public CacheAds {
 protected:
+    using ShowHandler = std::function<void(SingleUnitShow&, const AdInfo&)>;
+    /// What the formats do differently.
+    struct FormatHandlers {
+        std::function<void(const std::string& adUnitId, const AdError&)> loadFailed;
+        ShowHandler revenuePaid;
+        ShowHandler hidden;
+    };
+
     struct Traits {
         AdFormat format;
         services::AdKind kind;
@@ -19,32 +31,36 @@ protected:
     };
 
     SingleUnitAds(const Traits& traits, std::string unit, std::string slot)
-        : CacheAds(std::move(unit), std::move(slot)), traits_(traits), showWatch_(traits.logTag) {}
+        : CacheAds(std::move(unit), std::move(slot)),
+          traits_(traits),
+          showWatch_(traits.logTag, [this](SingleUnitShow& show) { Free(show); }) {}
 
-    /// Subscribes to the mediation, and makes the first request. `handlers` brings those in which the formats
-    /// differ: `loadFailed`, `revenuePaid` and `hidden`.
-    void Start(services::AdHandlers handlers);
+    /// Subscribes to the mediation, and makes the first request. The show handlers hear only the callbacks
+    /// of shows that the network has not ended yet.
+    void Start(FormatHandlers handlers);
     void LoadAd();
     bool IsUnitReady() const;
-    void ShowUnit(const std::string& placement, const Dictionary& customData);
+    /// Shows the ad, whose fill was reported with `adId` (0 when it was not), for the caller of `onDismiss`.
+    void ShowUnit(const std::string& placement, const Dictionary& customData, int64_t adId, Action onDismiss);
     void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
                          const std::string& reportedReason);
-    /// Loads the next ad, and answers the caller. The answer is then forgotten, so that a close reported
-    /// twice answers nobody a second time.
-    void CloseShow();
+    /// Loads the next ad, and answers the caller; a show that has been freed already does neither again.
+    void CloseShow(SingleUnitShow& show);
+    /// ... and the show's later callbacks are duplicates.
+    void EndShow(SingleUnitShow& show);
+    SingleUnitShow* NewestShow() { return showWatch_.Newest(); }
     void Log(std::string_view message) const;
     std::string Describe(std::string_view event, const AdInfo& ad) const;
-
-    Action onDismissHandler;
 
 private:
     AdRequest Request() const { return {traits_.format, baseAdId, "2-0", requestKey}; }
     void OnLoaded(const AdInfo& ad);
-    void OnDisplayed(const AdInfo& ad) const;
-    void OnDisplayFailed(const AdInfo& ad, const AdError& error);
+    void OnDisplayed(SingleUnitShow& show, const AdInfo& ad);
+    void OnDisplayFailed(SingleUnitShow& show, const AdInfo& ad, const AdError& error);
+    void Free(SingleUnitShow& show);
 
     Traits traits_;
-    ShowWatch showWatch_;
+    ShowWatch<SingleUnitShow> showWatch_;
     int retryAttempt = 0;
     /// Only the first load is preceded by a header bid.
     bool isFirstLoad = true;

@@ -33,13 +33,13 @@ bool InterstitialAdsCsv1::ShowInterstitialAd(const std::string& placement, const
         SendEmptyTrigger(AdFormat::INTER, placement);
         return false;
     }
-    onDismissHandler = std::move(onDismiss);
     ShowAd(baseAdId);
-    TakeForShow(AdFormat::INTER, baseAdId, placement);
+    const std::optional<AdInfo> ad = TakeForShow(AdFormat::INTER, baseAdId, placement);
     SendTriggerAndShow(AdFormat::INTER, baseAdId, placement, 1);
     StatusManager::Invoke(
-        [this, placement, data = EventManager::FillCustomData(customData)] {
-            ShowUnit(placement, data);
+        [this, placement, data = EventManager::FillCustomData(customData), adId = ad ? ad->adId : 0,
+         onDismiss = std::move(onDismiss)] {
+            ShowUnit(placement, data, adId, onDismiss);
             AdsImpl::AdShown = true;
         },
         delay);
@@ -50,25 +50,30 @@ void InterstitialAdsCsv1::OnInterstitialLoadFailedEvent(const std::string& adUni
     RetryFailedLoad(adUnitId, error, error.message);
 }
 
-void InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent(const AdInfo& ad) const {
+void InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent(const SingleUnitShow& show, const AdInfo& ad) const {
     Log(Describe("RevenuePaid", ad));
     EventManager::TriggerAdLifecycleEvent(
         AdLifecycle::RevenuePaid, ad,
-        {.requestKey = showingRequestKey, .cache_size = 0, .storage_time = GetStorageTime()});
+        {.requestKey = show.shown.requestKey, .cache_size = 0, .storage_time = show.shown.StorageTime()});
 }
 
-void InterstitialAdsCsv1::OnInterstitialHiddenEvent(const AdInfo& ad) {
-    if (!std::exchange(AdsImpl::AdShown, false)) return;
+void InterstitialAdsCsv1::OnInterstitialHiddenEvent(SingleUnitShow& show, const AdInfo& ad) {
+    AdsImpl::AdShown = false;
     FrequencyCap::RecordClose(ad.placement);
     Log(fmt::format("{}, placement-{}", Describe("Hidden", ad), ad.placement));
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = showingRequestKey});
-    CloseShow();
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = show.shown.requestKey});
+    EndShow(show);
 }
 
 void InterstitialAdsCsv1::OnApplicationResumeEvent() {
-    if (!std::exchange(AdsImpl::AdShown, false)) return;
+    SingleUnitShow* show = NewestShow();
+    if (!show || !std::exchange(AdsImpl::AdShown, false)) return;
     FrequencyCap::RecordClose();
-    CloseShow();
+    if (show->hasAppeared) {
+        EndShow(*show);
+    } else {
+        CloseShow(*show);
+    }
 }
 
 }  // namespace brightmere::sdk

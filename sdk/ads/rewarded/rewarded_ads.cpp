@@ -37,17 +37,20 @@ RewardedAds::RewardedAds(const RewardedSetup& setup, std::string_view version)
 }
 
 void RewardedAds::InitializeRewardedAds() {
+    const auto forShow = [this](std::string_view callback, auto handler) {
+        return showWatch_.ForShow(callback, std::bind_front(handler, this));
+    };
     Call(&AdMediation::Subscribe, AdKind::Rewarded,
-         showWatch_.Guard({
+         {
              .loaded = std::bind_front(&RewardedAds::OnRewardedAdLoadedEvent, this),
              .loadFailed = std::bind_front(&RewardedAds::OnRewardedAdLoadFailedEvent, this),
-             .displayed = std::bind_front(&RewardedAds::OnRewardedAdDisplayedEvent, this),
-             .displayFailed = std::bind_front(&RewardedAds::OnRewardedAdDisplayFailedEvent, this),
+             .displayed = forShow("displayed", &RewardedAds::OnShowDisplayed),
+             .displayFailed = forShow("displayFailed", &RewardedAds::OnRewardedAdDisplayFailedEvent),
              .clicked = [](const AdInfo& ad) { Log(DescribeAd("OnRewardedAdClickedEvent", ad)); },
-             .revenuePaid = std::bind_front(&RewardedAds::OnAdRevenuePaidEvent, this),
-             .receivedReward = std::bind_front(&RewardedAds::OnRewardedAdReceivedRewardEvent, this),
-             .hidden = std::bind_front(&RewardedAds::OnRewardedAdHiddenEvent, this),
-         }));
+             .revenuePaid = forShow("revenuePaid", &RewardedAds::OnAdRevenuePaidEvent),
+             .receivedReward = forShow("receivedReward", &RewardedAds::OnRewardedAdReceivedRewardEvent),
+             .hidden = forShow("hidden", &RewardedAds::OnRewardedAdHiddenEvent),
+         });
     mOnApplicationResumeEvent.Subscribe([this] { OnApplicationResumeEvent(); });
     RequestFirst();
 }
@@ -120,106 +123,123 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const RewardLi
         SendEmptyTrigger(AdFormat::REWARDED, placement);
         return false;
     }
-    rewardCallback = std::move(callback);
-    isRewardReceived = false;
-    SerializeRewardList(rewardList);
+    RewardedShow show;
+    show.rewardCallback = std::move(callback);
+    show.rewardData = SerializeRewardList(rewardList);
 
     const std::string unit = GetMaxRewardedAd();
     const std::string data = services::ToJson(EventManager::FillCustomData(customData));
     Log(fmt::format("ShowRewardedVideo adunit: {}, placement: {}, customData: {}", unit, placement, data));
-    TakeForShow(AdFormat::REWARDED, unit, placement);
+    const std::optional<AdInfo> ad = TakeForShow(AdFormat::REWARDED, unit, placement);
     ShowAd(unit);
     SendTriggerAndShow(AdFormat::REWARDED, unit, placement, ReportedCacheSize(AdLifecycle::Display));
 
     displaying_id = unit;
     AdsImpl::AdShown = true;
-    showTime = Time::UtcNow();
-    showWatch_.Begin(unit, [this, unit] {
-        LeaveScreen();
-        EndShow(unit, isRewardReceived);
-    });
+    show.adUnitId = unit;
+    show.adId = ad ? ad->adId : 0;
+    show.shown = Showing();
+    show.showTime = Time::UtcNow();
+    showWatch_.Begin(std::move(show));
     Call(&AdMediation::Show, AdKind::Rewarded, unit, placement, data);
     return true;
 }
 
-void RewardedAds::SerializeRewardList(const RewardList& rewardList) {
+std::string RewardedAds::SerializeRewardList(const RewardList& rewardList) {
     Dictionary rewards;
     for (const auto& [item, count] : rewardList) rewards.Set(item, count);
-    rewardData = rewards.empty() ? "" : services::ToJson(rewards);
+    std::string rewardData = rewards.empty() ? "" : services::ToJson(rewards);
     Log("SerializeRewardList " + rewardData);
+    return rewardData;
+}
+
+void RewardedAds::OnShowDisplayed(RewardedShow& show, const AdInfo& ad) {
+    showWatch_.OnDisplayed(show);
+    OnRewardedAdDisplayedEvent(ad);
 }
 
 void RewardedAds::OnRewardedAdDisplayedEvent(const AdInfo& ad) {
     Log(DescribeAd("OnRewardedAdDisplayedEvent", ad));
 }
 
-void RewardedAds::OnAdRevenuePaidEvent(const AdInfo& ad) {
+void RewardedAds::OnAdRevenuePaidEvent(RewardedShow& show, const AdInfo& ad) {
     Log(DescribeAd("OnAdRevenuePaidEvent", ad));
-    AdShowDetails show = ShowDetails();
-    show.cache_size = ReportedCacheSize(AdLifecycle::RevenuePaid);
-    show.storage_time = GetStorageTime();
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad, show);
+    AdShowDetails details = ShowDetails(show);
+    details.cache_size = ReportedCacheSize(AdLifecycle::RevenuePaid);
+    details.storage_time = show.shown.StorageTime();
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad, details);
     const float earned = Preferences::GetFloat(AdConst::HISTORY_REWARDS_REVENUE);
     Preferences::SetFloat(AdConst::HISTORY_REWARDS_REVENUE, earned + static_cast<float>(ad.revenue));
     IncrementPreference(AdConst::HISTORY_REWARDS_COUNT);
 }
 
-void RewardedAds::OnRewardedAdReceivedRewardEvent(const AdInfo& ad) {
+void RewardedAds::OnRewardedAdReceivedRewardEvent(RewardedShow& show, const AdInfo& ad) {
     Log(DescribeAd("OnRewardedAdReceivedRewardEvent", ad));
-    isRewardReceived = true;
+    show.isRewardReceived = true;
     IncrementPreference(StatusConst::RewardedVideos);
 }
 
-void RewardedAds::OnRewardedAdDisplayFailedEvent(const AdInfo& ad, const AdError& error) {
-    LeaveScreen();
+void RewardedAds::OnRewardedAdDisplayFailedEvent(RewardedShow& show, const AdInfo& ad, const AdError& error) {
+    LeaveScreen(show.adUnitId);
     Log(fmt::format("{}, code-{}, message-{}", DescribeAd("OnRewardedAdDisplayFailedEvent", ad),
                     ToString(error.code), error.message));
-    AdShowDetails show = ShowDetails();
-    show.failReason = error.message;
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad, show);
-    EndShow(ad.adUnitId, false);
+    AdShowDetails details = ShowDetails(show);
+    details.failReason = error.message;
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad, details);
+    EndShow(show, false);
 }
 
-void RewardedAds::OnRewardedAdHiddenEvent(const AdInfo& ad) {
-    LeaveScreen();
+void RewardedAds::OnRewardedAdHiddenEvent(RewardedShow& show, const AdInfo& ad) {
+    LeaveScreen(show.adUnitId);
     Log(DescribeAd("OnRewardedAdHiddenEvent", ad));
     // The event tells what the network reported, which the play time may still overrule.
-    AdShowDetails show = ShowDetails();
-    show.isRewardReceived = isRewardReceived;
-    show.impressionTime = GetImpressionTime();
-    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, show);
-    EndShow(ad.adUnitId, isRewardReceived || HasPlayedLongEnough());
+    AdShowDetails details = ShowDetails(show);
+    details.isRewardReceived = show.isRewardReceived;
+    details.impressionTime = show.shown.ImpressionTime();
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, details);
+    EndShow(show, show.isRewardReceived || HasPlayedLongEnough(show));
 }
 
 void RewardedAds::OnApplicationResumeEvent() {
-    if (!AdsImpl::AdShown || !HasPlayedLongEnough()) return;
+    const RewardedShow* show = showWatch_.Newest();
+    if (!AdsImpl::AdShown || !show || !HasPlayedLongEnough(*show)) return;
     StatusManager::Invoke(
-        [this, show = showTime] {
-            if (showTime == show) Answer(true);
+        [this, number = show->number] {
+            if (RewardedShow* stillOpen = showWatch_.Numbered(number)) Answer(*stillOpen, true);
         },
         ResumeCheckSeconds);
 }
 
-bool RewardedAds::HasPlayedLongEnough() const {
-    return showTime && Time::UtcNow() - *showTime > RewardingPlayTime;
+bool RewardedAds::HasPlayedLongEnough(const RewardedShow& show) {
+    return Time::UtcNow() - show.showTime > RewardingPlayTime;
 }
 
-void RewardedAds::Answer(bool isRewarded) {
-    if (const RewardCallback callback = std::exchange(rewardCallback, nullptr)) callback(isRewarded);
+void RewardedAds::Answer(RewardedShow& show, bool isRewarded) {
+    if (show.answer == true || (show.answer && !isRewarded)) return;
+    show.answer = isRewarded;
+    if (show.rewardCallback) show.rewardCallback(isRewarded);
 }
 
-void RewardedAds::LeaveScreen() {
+void RewardedAds::LeaveScreen(const std::string& adUnitId) {
     AdsImpl::AdShown = false;
-    displaying_id.clear();
+    if (displaying_id == adUnitId) displaying_id.clear();
 }
 
-void RewardedAds::EndShow(const std::string& adUnitId, bool isRewarded) {
-    showWatch_.End();
-    isRewardReceived = false;
-    ClearShowedReqeustKey(adUnitId);
+void RewardedAds::Free(RewardedShow& show) {
+    if (std::exchange(show.isFreed, true)) return;
+    LeaveScreen(show.adUnitId);
+    ClearShowedReqeustKey(show.adUnitId);
+    Answer(show, show.isRewardReceived);
+    RequestAfterShow(show.adUnitId);
+}
+
+void RewardedAds::EndShow(RewardedShow& show, bool isRewarded) {
+    RewardedShow ended = showWatch_.End(show);
+    // What freeing the show has done already is not done again: the unit loads once for each show.
+    if (!ended.isFreed) ClearShowedReqeustKey(ended.adUnitId);
     // Only now, so that a caller who asks for another video at once finds this one out of the way.
-    Answer(isRewarded);
-    RequestAfterShow(adUnitId);
+    Answer(ended, isRewarded);
+    if (!ended.isFreed) RequestAfterShow(ended.adUnitId);
 }
 
 }  // namespace brightmere::sdk

@@ -10,6 +10,17 @@
 
 namespace brightmere::sdk {
 
+/// One show of a video, from its request until the network has ended it.
+struct RewardedShow : WatchedShow {
+    RewardCallback rewardCallback;
+    /// The reward list of the request, as JSON.
+    std::string rewardData;
+    bool isRewardReceived = false;
+    CalendarTime showTime;
+    /// What the caller has heard: nothing yet, no reward, or the reward.
+    std::optional<bool> answer;
+};
+
 struct RewardedSetup {
     std::string baseAdId;
     std::string amazonSlotId;
@@ -23,7 +34,8 @@ public:
     /// Subscribes to the mediation, and makes the first request.
     void InitializeRewardedAds();
     virtual bool IsRewardedAvailable() const = 0;
-    /// When it answers true, `callback` learns once whether the reward was earned.
+    /// When it answers true, `callback` learns whether the reward was earned: once, or for a video that is so
+    /// late that the watch has answered "no", a second time when it earns the reward after all.
     bool ShowRewardedVideo(const std::string& placement, const RewardList& rewardList,
                            const Dictionary& customData, RewardCallback callback);
 
@@ -59,29 +71,29 @@ protected:
 
 private:
     void Load(const std::string& adUnitId);
-    void SerializeRewardList(const RewardList& rewardList);
-    bool HasPlayedLongEnough() const;
-    /// Every strategy forgets the callback once it has answered, csv1 too, so that a show rewards once.
-    void Answer(bool isRewarded);
-    void LeaveScreen();
-    void EndShow(const std::string& adUnitId, bool isRewarded);
-    AdShowDetails ShowDetails() const { return {.requestKey = showingRequestKey, .rewardData = rewardData}; }
+    static std::string SerializeRewardList(const RewardList& rewardList);
+    static bool HasPlayedLongEnough(const RewardedShow& show);
+    /// The caller hears "no reward" at most once, and the reward at most once, and nothing after the reward.
+    static void Answer(RewardedShow& show, bool isRewarded);
+    void LeaveScreen(const std::string& adUnitId);
+    /// Answers the caller and lets the unit go, before the network has ended the show.
+    void Free(RewardedShow& show);
+    void EndShow(RewardedShow& show, bool isRewarded);
+    static AdShowDetails ShowDetails(const RewardedShow& show) {
+        return {.requestKey = show.shown.requestKey, .rewardData = show.rewardData};
+    }
 
     void OnRewardedAdLoadedEvent(const AdInfo& ad);
     void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdError& error);
-    void OnRewardedAdDisplayFailedEvent(const AdInfo& ad, const AdError& error);
-    void OnRewardedAdHiddenEvent(const AdInfo& ad);
-    void OnRewardedAdReceivedRewardEvent(const AdInfo& ad);
-    void OnAdRevenuePaidEvent(const AdInfo& ad);
+    void OnShowDisplayed(RewardedShow& show, const AdInfo& ad);
+    void OnRewardedAdDisplayFailedEvent(RewardedShow& show, const AdInfo& ad, const AdError& error);
+    void OnRewardedAdHiddenEvent(RewardedShow& show, const AdInfo& ad);
+    void OnRewardedAdReceivedRewardEvent(RewardedShow& show, const AdInfo& ad);
+    void OnAdRevenuePaidEvent(RewardedShow& show, const AdInfo& ad);
 
-    RewardCallback rewardCallback;
-    /// The reward list of the current show, as JSON.
-    std::string rewardData;
-    bool isRewardReceived = false;
-    std::optional<CalendarTime> showTime;
     /// The units that have had their header bid.
     std::set<std::string> amazonCacheDict;
-    ShowWatch showWatch_{TAG};
+    ShowWatch<RewardedShow> showWatch_{TAG, [this](RewardedShow& show) { Free(show); }};
 };
 
 }  // namespace brightmere::sdk

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "sdk/ads/banner_ads.h"
 #include "sdk/ads/show_watch.h"
 #include "sdk/core/zolt_event_handler.h"
@@ -82,21 +84,31 @@ TEST_F(AdManagerTest, CapsCountFromTheCloseOfInterstitialsAndAppOpenAds) {
     EXPECT_TRUE(ShowInterstitial("Rare")) << "a clock set back counts by its distance";
 }
 
-TEST_F(AdManagerTest, AnAppOpenAdThatIsSlowToAppearEndsOnce) {
+/// The seconds from the show call until the ad appears, and the seconds by which its close follows the
+/// resume.
+class LateAppOpenAdTest : public AdsTest, public WithParamInterface<std::tuple<double, double>> {};
+
+TEST_P(LateAppOpenAdTest, CountsWhenItComesAndClosesOnce) {
+    const auto [appearing, closing] = GetParam();
     config->SetAppOpenAdUnitId("open");
-    StartAds({}, R"("open": {"displayDelay": 6})");
+    config->SetFrequencyCapping(180);
+    StartAds({}, fmt::format(R"("open": {{"displayDelay": {}, "hiddenDelay": {}}})", appearing, closing));
     ASSERT_TRUE(AdManager::ShowAppOpenAd("Back", {}, [this] { ++dismissals; }));
-    RunSeconds(6.5);
+    RunSeconds(appearing + 0.5);
     EXPECT_EQ(AdOnScreen(), "APPOPEN");
     CloseAdAfter(1);
-    RunSeconds(sdk::ShowWatch::ClosingSeconds + 1);
+    RunSeconds(closing + sdk::ShowWatchLimits::ClosingSeconds + 1);
     EXPECT_EQ(dismissals, 1);
     EXPECT_THAT(Requests("APPOPEN"), SizeIs(2)) << "one reload";
     EXPECT_THAT(Events("ad_result", {"ad_format", "ad_result"}), ElementsAre("APPOPEN Success"));
     const Texts keys = Events("ad_result", {"request_key"});
     EXPECT_THAT(keys, ElementsAre(SizeIs(32)));
     EXPECT_EQ(Events("ad_impression", {"request_key"}), keys);
+    EXPECT_FALSE(ShowInterstitial()) << "the close has started the cap";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLateness, LateAppOpenAdTest,
+                         Combine(Values(0.0, 6.0, 40.0, 60.0), Values(0.0, 6.0, 20.0)));
 
 struct DayCase {
     int daysLater;

@@ -63,7 +63,7 @@ TEST_P(InterstitialMishapTest, AnswersOnceAndLeavesTheGameRunning) {
     StartAds(WithFloors(strategy.remote), fmt::format(R"("*": {{{}}})", mishap));
     ASSERT_TRUE(ShowInterstitial());
     if (engine->IsPaused()) CloseAdAfter(2);
-    RunSeconds(sdk::ShowWatch::AppearingSeconds + 1);
+    RunSeconds(sdk::ShowWatchLimits::AppearingSeconds + 1);
     EXPECT_EQ(dismissals, 1);
     EXPECT_FALSE(engine->IsPaused() || AdManager::IsAdShown());
     EXPECT_TRUE(ShowInterstitial());
@@ -76,6 +76,29 @@ INSTANTIATE_TEST_SUITE_P(Ads, InterstitialMishapTest,
                                         R"("lose": "displayed,revenuePaid,hidden")", R"("hiddenDelay": 1)")));
 
 using InterstitialTest = AdsTest;
+
+TEST_F(InterstitialTest, Csv1CountsAnAdThatAppearsAfterAResumeHasLetTheGameGoOn) {
+    config->SetFrequencyCapping(180);
+    StartAds(Csv1.remote, R"("inter": {"displayDelay": 6})");
+    ASSERT_TRUE(ShowInterstitial());
+    RunSeconds(0.2);
+    engine->SetInBackground(true);
+    RunFrames();
+    engine->SetInBackground(false);
+    RunFrames();
+    EXPECT_EQ(dismissals, 1) << "the resume lets the game go on";
+
+    RunSeconds(6);
+    ASSERT_EQ(AdOnScreen(), "INTER");
+    CloseAdAfter(2);
+    RunSeconds(1);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_THAT(Events("interstitial_ad_impression"), SizeIs(1));
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Success"));
+    EXPECT_THAT(Requests("INTER"), SizeIs(2)) << "one reload";
+    host.startedAt += 178s;
+    EXPECT_FALSE(ShowInterstitial()) << "the cap counts from the ad's own close";
+}
 
 TEST_F(InterstitialTest, Csv1BidsOnceAndBacksOff) {
     config->SetAmazonInterstitialAdId("slot");

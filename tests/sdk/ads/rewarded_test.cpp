@@ -5,7 +5,7 @@ namespace brightmere::testing {
 namespace {
 
 using sdk::AdManager;
-using sdk::ShowWatch;
+using sdk::ShowWatchLimits;
 using namespace std::literals;
 
 constexpr Strategy Csv1{"csv1", R"("ads_single_rewarded_test": true)"};
@@ -51,31 +51,33 @@ TEST_P(EveryRewardedTest, EveryMishapIsAnsweredOnce) {
         rewards.clear();
         ASSERT_TRUE(ShowRewarded());
         if (engine->IsPaused()) CloseAdAfter(show.watched);
-        RunSeconds(ShowWatch::AppearingSeconds + 1);
+        RunSeconds(ShowWatchLimits::AppearingSeconds + 1);
         EXPECT_THAT(rewards, ElementsAre(show.isRewarded));
         EXPECT_FALSE(engine->IsPaused() || AdManager::IsAdShown());
     }
-    // The close that comes after the watch has answered is ignored.
-    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("NoAd", "Failed", "Break", "Break"));
+    // The close that comes after the watch has answered still counts, and rewards nobody twice.
+    EXPECT_THAT(Events("ad_result", {"ad_result"}),
+                ElementsAre("NoAd", "Failed", "Break", "Break", "Success"));
 }
 
-TEST_P(EveryRewardedTest, AnAdLaterThanTheWatchIsAnsweredOnceAndThenIgnored) {
+TEST_P(EveryRewardedTest, AnAdLaterThanTheWatchStillCountsAndEarnsItsReward) {
     StartAds(GetParam().remote, R"("video": {"displayDelay": [31, 0]})");
     ASSERT_TRUE(ShowRewarded());
-    RunSeconds(ShowWatch::AppearingSeconds + 0.5);
-    EXPECT_THAT(rewards, ElementsAre(false));
+    RunSeconds(ShowWatchLimits::AppearingSeconds + 0.5);
+    EXPECT_THAT(rewards, ElementsAre(false)) << "the game goes on without the video";
+    EXPECT_FALSE(AdManager::IsAdShown());
     const size_t requests = Requests("REWARDED").size();
     CloseAdAfter(6);
-    RunSeconds(ShowWatch::ClosingSeconds + 1);
-    EXPECT_THAT(rewards, ElementsAre(false));
-    EXPECT_THAT(Events("ad_result"), IsEmpty());
-    EXPECT_THAT(Events("ad_impression"), IsEmpty());
-    EXPECT_THAT(Requests("REWARDED"), SizeIs(requests));
+    RunSeconds(ShowWatchLimits::ClosingSeconds + 1);
+    EXPECT_THAT(rewards, ElementsAre(false, true));
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Success"));
+    EXPECT_THAT(Events("ad_impression"), SizeIs(1));
+    EXPECT_THAT(Requests("REWARDED"), SizeIs(requests)) << "the watch has had the unit loaded already";
     EXPECT_FALSE(AdManager::IsAdShown());
 
     ASSERT_TRUE(ShowRewarded()) << "the next video is unhurt";
     CloseAdAfter(5.1);
-    EXPECT_THAT(rewards, ElementsAre(false, true));
+    EXPECT_THAT(rewards, ElementsAre(false, true, true));
 }
 
 TEST_P(EveryRewardedTest, LongAbsenceIsRewardedOnceAndOnlyCsv1WaitsForTheClose) {
@@ -87,6 +89,17 @@ TEST_P(EveryRewardedTest, LongAbsenceIsRewardedOnceAndOnlyCsv1WaitsForTheClose) 
     EXPECT_EQ(rewards.empty(), GetParam().version == "csv1"sv);
     RunSeconds(6);
     EXPECT_THAT(rewards, ElementsAre(true));
+}
+
+TEST_P(EveryRewardedTest, ACloseLaterThanTheWatchStillRewardsTheTimeWatched) {
+    StartAds(GetParam().remote, R"("video": {"lose": "reward", "hiddenDelay": 6})");
+    ASSERT_TRUE(ShowRewarded());
+    CloseAdAfter(25);
+    RunSeconds(7);
+    EXPECT_EQ(rewards.back(), true);
+    EXPECT_THAT(rewards, Contains(true).Times(1));
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Break")) << "the network reported no reward";
+    EXPECT_THAT(Events("reward_ad_over"), SizeIs(1));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedTest, Values(Csv1, Csv3, Csv7, Csv8));
