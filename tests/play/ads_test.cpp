@@ -1,9 +1,12 @@
 // Advertising as a player meets it.
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "flow/sdk_glue/ad_controller.h"
 #include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
+#include "sdk/ads/show_watch.h"
 #include "sdk/analytics/analytics_preference.h"
 #include "tests/play/play_test.h"
 
@@ -162,6 +165,119 @@ TEST_F(AdsInPlayTest, ASlowInterstitialOfTheSingleUnitEndsOnce) {
         Contains(ResultOf([](const auto& event) { return Text(event, "ad_format"); }, "INTER")).Times(1))
         << "one reload after the close";
 }
+
+enum class Format { Rewarded, Interstitial };
+
+struct LateAdRow {
+    const char* name;
+    const char* remoteConfig;
+    Format format;
+    /// It loads one unit, so every load can be counted.
+    bool isSingleUnit;
+};
+
+/// A row, the seconds from the show call until the ad appears, and the seconds by which its close follows the
+/// application's resume.
+using LateAdCase = std::tuple<LateAdRow, double, double>;
+
+class LateAdInPlayTest : public AdsInPlayTest, public WithParamInterface<LateAdCase> {
+public:
+    /// The values of the parameter, of the events of that name and format.
+    std::vector<std::string> TakeOfFormat(std::string_view name, std::string_view format,
+                                          const std::string& parameter = "ad_format") {
+        std::vector<std::string> values;
+        for (const services::Dictionary& event : TakeEvents(name)) {
+            if (Text(event, "ad_format") == format) values.push_back(Text(event, parameter));
+        }
+        return values;
+    }
+};
+
+TEST_P(LateAdInPlayTest, CountsWhenItComesAndClosesOnce) {
+    const auto& [row, appearing, closing] = GetParam();
+    const bool isVideo = row.format == Format::Rewarded;
+    const std::string_view format = isVideo ? "REWARDED" : "INTER";
+    Arrange("remote_config.json", row.remoteConfig);
+    Arrange("scenario.json",
+            fmt::format(R"({{"ads": {{"units": {{"*": {{"displayDelay": {}, "hiddenDelay": {}}}}}}}}})",
+                        appearing, closing));
+    StartWithoutWands(8);
+    if (!isVideo) WinLevel();
+    TakeEvents("ad_request");
+
+    Click(isVideo ? "ItemButton.MagicWand" : "SuccessPanel.NextLevelBtn");
+    if (appearing > 0) {
+        player->Wait(appearing - 1);
+        EXPECT_EQ(State().stage, "GamePlayState");
+        EXPECT_THAT(State().popups, IsEmpty()) << "the game goes on while the ad is on its way";
+    }
+    player->Wait(1.5);
+    ASSERT_EQ(State().ad, format);
+    player->Wait(6);
+    Click("Ad.Close");
+    player->Wait(closing + sdk::ShowWatchLimits::ClosingSeconds + 1);
+
+    EXPECT_THAT(TakeOfFormat("ad_impression", format), SizeIs(1));
+    // The single-unit interstitial takes a resume for the ad's close when it comes first; a close that
+    // follows is then the same close again.
+    const bool isClosedByTheResume = !isVideo && row.isSingleUnit && closing > 0;
+    EXPECT_EQ(TakeOfFormat("ad_result", format, "ad_result"),
+              isClosedByTheResume ? std::vector<std::string>() : std::vector<std::string>{"Success"});
+    if (row.isSingleUnit) {
+        EXPECT_THAT(TakeOfFormat("ad_request", format), SizeIs(1)) << "one reload";
+    }
+    if (isVideo) {
+        EXPECT_EQ(DataManager::GetBoosterCount(ItemType::MagicWand), 1);
+        EXPECT_THAT(TakeEvents("reward_ad_over"), SizeIs(1));
+    } else {
+        EXPECT_THAT(TakeEvents("interstitial_ad_impression"), SizeIs(1));
+        EXPECT_FALSE(AdController::ShowInterAd("LevelEnd", {})) << "the close has started the cap";
+    }
+    EXPECT_FALSE(State().ad);
+}
+
+constexpr LateAdRow LateAdRows[] = {
+    {"Csv1Video", R"({"ads_single_rewarded_test": true})", Format::Rewarded, true},
+    {"Csv3Video", "{}", Format::Rewarded, false},
+    {"Csv7Video", R"({"rewarded_ad_cs_config": 7})", Format::Rewarded, false},
+    {"Csv8Video", R"({"rewarded_ad_cs_config": 8})", Format::Rewarded, false},
+    {"Csv1Interstitial", R"({"ads_single_interstitial_test": true})", Format::Interstitial, true},
+    {"Csv7Interstitial", "{}", Format::Interstitial, false},
+};
+
+std::string NameOf(const TestParamInfo<LateAdCase>& lateAd) {
+    const auto& [row, appearing, closing] = lateAd.param;
+    return fmt::format("{}AppearsAfter{}ClosesAfter{}", row.name, appearing, closing);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLateness, LateAdInPlayTest,
+                         Combine(ValuesIn(LateAdRows), Values(0.0, 6.0, 40.0, 60.0), Values(0.0, 6.0, 20.0)),
+                         NameOf);
+
+class TwoLateVideosInPlayTest : public AdsInPlayTest, public WithParamInterface<const char*> {};
+
+TEST_P(TwoLateVideosInPlayTest, EachEarnsItsOwnBooster) {
+    Arrange("remote_config.json", GetParam());
+    Arrange("scenario.json", R"({"ads": {"units": {"*": {"displayDelay": 40}}}})");
+    StartWithoutWands(8);
+    Click("ItemButton.MagicWand");
+    player->Wait(sdk::ShowWatchLimits::AppearingSeconds + 1);
+    Click("ItemButton.MagicWand");
+    for (int video = 0; video < 2; ++video) {
+        Await("a video", [](const GameState& state) { return state.ad == "REWARDED"; });
+        player->Wait(6);
+        Click("Ad.Close");
+    }
+    player->Wait(1);
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::MagicWand), 2);
+    const auto results = TakeEvents("ad_result");
+    ASSERT_THAT(results, SizeIs(2));
+    EXPECT_NE(Text(results[0], "request_key"), Text(results[1], "request_key"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRewarded, TwoLateVideosInPlayTest,
+                         Values(R"({"ads_single_rewarded_test": true})", "{}",
+                                R"({"rewarded_ad_cs_config": 7})", R"({"rewarded_ad_cs_config": 8})"));
 
 }  // namespace
 }  // namespace brightmere::testing
