@@ -10,6 +10,7 @@
 #include "flow/screens/game_panel.h"
 #include "framework/data/data_manager.h"
 #include "framework/data/exp_manager.h"
+#include "framework/text/invariant.h"
 #include "framework/ui/ui_manager.h"
 #include "game/boosters/item_manager.h"
 #include "game/data/const.h"
@@ -52,7 +53,7 @@ void ApplyFrames(std::string_view name, float& frames, float least, std::string_
     const std::optional<float> typed = ParseNumber<float>(text);
     if (!typed) return Toast(fmt::format("{}: invalid", name));
     frames = std::max(least, *typed);
-    Toast(fmt::format("{} = {}", name, frames));
+    Toast(fmt::format("{} = {}", name, Invariant::FloatToString(frames)));
 }
 
 /// A load calls off the settlement, which is the only other way out of the complete stage.

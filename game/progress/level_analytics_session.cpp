@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/preference_counter.h"
 #include "engine/platform/preferences.h"
 #include "game/level_manager.h"
 #include "game/level_parts.h"
@@ -19,7 +20,7 @@ constexpr int MaxRestoredUses = 1'000'000;
 void LevelAnalyticsSession::BeginSessionForLevel(int level, bool incrementPlayTimes) {
     const std::string key = fmt::format("{}{}", PlayTimesKeyPrefix, level);
     if (incrementPlayTimes) {
-        Preferences::SetInt(key, Preferences::GetInt(key) + 1);
+        IncrementPreference(key);
         Preferences::Save();
     }
     enterWay_ = _pendingEnterWay;

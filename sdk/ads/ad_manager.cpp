@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/platform/preference_counter.h"
 #include "sdk/ads/ad_records.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/zoltamo_max_ads_impl.h"
 #include "sdk/analytics/attribution_manager.h"
-#include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
 #include "sdk/core/record_reader.h"
 #include "sdk/core/statics_for_tests.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "sdk/core/counter.h"
+#include "engine/platform/preference_counter.h"
 
 namespace brightmere::sdk {
 

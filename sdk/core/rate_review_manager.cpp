@@ -4,8 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/platform/preference_counter.h"
 #include "engine/runtime/application.h"
-#include "sdk/core/counter.h"
 #include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_event_handler.h"

@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/preference_counter.h"
 #include "engine/runtime/application.h"
 #include "engine/runtime/time.h"
-#include "sdk/core/counter.h"
 #include "sdk/core/statics_for_tests.h"
 #include "sdk/core/status_const.h"
 #include "sdk/core/ticks.h"

@@ -54,7 +54,7 @@ TEST_F(DebugPanelTest, TypedNumbersAreTakenAsTheyAreWithinTheirLeastOrRefused) {
          {{" +1.5 ", "DelayFrames = 1.5"},
           {"-5", "DelayFrames = 0"},
           {"1000", "DelayFrames = 1000"},
-          {"1e30", "DelayFrames = 1e+30"},
+          {"1e30", "DelayFrames = 1E+30"},
           {"3", "DelayFrames = 3"}},
          {"1,5", "nan", "inf", "1e99", "+-1"}},
         {"moveInput",
@@ -81,8 +81,12 @@ TEST_F(DebugPanelTest, TypedNumbersAreTakenAsTheyAreWithinTheirLeastOrRefused) {
     };
     OpenOverLevel();
     for (const Field& field : fields) {
-        for (const auto& [text, toast] : field.taken)
-            EXPECT_THAT(Apply(field.input, text, field.button), Contains(toast)) << text;
+        for (const auto& [text, toast] : field.taken) {
+            const std::vector<std::string> texts = Apply(field.input, text, field.button);
+            EXPECT_THAT(texts, Contains(toast)) << text;
+            // The field, filled again, writes the number as the toast does.
+            EXPECT_THAT(texts, Contains(toast.substr(toast.find("= ") + 2))) << text;
+        }
         for (const std::string& text : field.refused)
             EXPECT_THAT(Apply(field.input, text, field.button), Contains(field.refusal)) << text;
     }

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/preferences.h"
 #include "sdk/ads/ad_records.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/conversion_rule.h"
@@ -14,7 +15,6 @@
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/analytics_preference.h"
 #include "sdk/analytics/facebook_platform.h"
-#include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
 #include "sdk/core/record_reader.h"
 #include "sdk/core/statics_for_tests.h"

@@ -4,11 +4,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/preference_counter.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/event_const.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/analytics/analytics_preference.h"
-#include "sdk/core/counter.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_event_handler.h"
 

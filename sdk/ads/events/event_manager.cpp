@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/preference_counter.h"
 #include "engine/runtime/application.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/event_const.h"
@@ -10,7 +11,6 @@
 #include "sdk/analytics/attribution_manager.h"
 #include "sdk/analytics/facebook_platform.h"
 #include "sdk/analytics/thinking_data_platform.h"
-#include "sdk/core/counter.h"
 #include "sdk/core/status_const.h"
 #include "sdk/core/zolt_event_handler.h"
 #include "sdk/core/zolt_logger.h"

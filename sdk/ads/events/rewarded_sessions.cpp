@@ -6,9 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/preference_counter.h"
 #include "sdk/ads/ad_types.h"
 #include "sdk/ads/events/event_config.h"
-#include "sdk/core/counter.h"
 #include "sdk/core/firebase_remote_config.h"
 #include "sdk/core/record_reader.h"
 #include "sdk/core/statics_for_tests.h"

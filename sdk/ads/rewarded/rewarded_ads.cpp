@@ -4,13 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "engine/platform/preference_counter.h"
 #include "engine/runtime/time.h"
 #include "sdk/ads/ads_impl.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/event_const.h"
 #include "sdk/ads/pre_bid.h"
 #include "sdk/analytics/analytics_manager.h"
-#include "sdk/core/counter.h"
 #include "sdk/core/status_const.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_logger.h"

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/format.h>
 
 #include "engine/platform/preferences.h"
@@ -132,6 +134,32 @@ TEST_F(SavesTest, ASaveThatIsThereCountsNoNewPlayWhetherItCanBeUsedOrNot) {
         EXPECT_EQ(LevelAnalyticsSession::CurrentPlayTimes(), stored.counted ? 5 : 4);
         EXPECT_EQ(LevelProgressPersistence::HasSave(TextLevel), stored.kept);
         EXPECT_TRUE(BoardIsSound());
+    }
+}
+
+TEST_F(SavesTest, APlayCountStopsAtTheLargestInt) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const std::string key = fmt::format("{}{}", LevelAnalyticsSession::PlayTimesKeyPrefix, TextLevel);
+    struct Counted {
+        int stored;
+        int afterLoad;
+        int afterReplay;
+    };
+    for (const Counted& counted :
+         std::initializer_list<Counted>{{0, 1, 2}, {Most - 1, Most, Most}, {Most, Most, Most}}) {
+        SCOPED_TRACE(counted.stored);
+        if (screen) LeaveScreen();
+        LevelProgressPersistence::Delete(TextLevel);
+        Preferences::SetInt(key, counted.stored);
+
+        Play(Picture, Start);
+        EXPECT_EQ(Preferences::GetInt(key), counted.afterLoad);
+        EXPECT_EQ(LevelAnalyticsSession::CurrentPlayTimes(), counted.afterLoad);
+
+        Level().ReplayLevel();
+        RunSeconds(1);
+        EXPECT_EQ(Preferences::GetInt(key), counted.afterReplay);
+        EXPECT_EQ(LevelAnalyticsSession::CurrentPlayTimes(), counted.afterReplay);
     }
 }
 

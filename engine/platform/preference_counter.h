@@ -6,7 +6,7 @@
 
 #include "engine/platform/preferences.h"
 
-namespace brightmere::sdk {
+namespace brightmere {
 
 /// Adds one to the int under `key`, which stays put at the largest int.
 inline void IncrementPreference(std::string_view key) {
@@ -14,4 +14,4 @@ inline void IncrementPreference(std::string_view key) {
     if (count < std::numeric_limits<int>::max()) Preferences::SetInt(key, count + 1);
 }
 
-}  // namespace brightmere::sdk
+}  // namespace brightmere
