@@ -52,6 +52,12 @@ SceneObject* TopmostHit(Vec2 screen) {
     return nullptr;
 }
 
+/// Null for what lies outside the cover while there is one, since the cover takes every press.
+SceneObject* Uncovered(SceneObject* object) {
+    const SceneObject* cover = Engine::Current().Cover();
+    return object && (!cover || object->IsSelfOrDescendantOf(*cover)) ? object : nullptr;
+}
+
 }  // namespace
 
 void EventSystem::Dispatch(const InputState& input) {
@@ -71,8 +77,11 @@ void EventSystem::Dispatch(const InputState& input) {
 SceneObject* EventSystem::HandlerAt(Vec2 screen) {
     SceneObject* object = TopmostHit(screen);
     while (object && !HasHandler(*object)) object = object->Parent();
-    const SceneObject* cover = Engine::Current().Cover();
-    return object && (!cover || object->IsSelfOrDescendantOf(*cover)) ? object : nullptr;
+    return Uncovered(object);
+}
+
+SceneObject* EventSystem::TargetAt(Vec2 screen) {
+    return Uncovered(TopmostHit(screen));
 }
 
 void EventSystem::SetFocus(InputField* field) {

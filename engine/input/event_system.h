@@ -18,6 +18,9 @@ public:
 
     /// The object whose handlers would get a press at that screen position, if any.
     static SceneObject* HandlerAt(Vec2 screen);
+    /// The hit target that a press at that screen position lands on, if any, whether or not anything handles
+    /// the press. Code that polls the pointers itself asks it, to take only the presses on its own surface.
+    static SceneObject* TargetAt(Vec2 screen);
 
     /// The text input that typing goes to, if any.
     InputField* Focus() const { return focus_.Get(); }

@@ -117,6 +117,7 @@ void BoosterUseTutorialController::StartBoosterUseTutorialForType(ItemType type)
     StopRunningTutorial();
     if (type == ItemType::Broom) {
         _waitingBoardToBufferForBroom = true;
+        broomPopupSent_ = false;
     } else if (type == ItemType::MagicWand && IsLevelInPlay()) {
         teaching_ = type;
         _runningCo = StartRoutine(RunMagicWandTutorial());

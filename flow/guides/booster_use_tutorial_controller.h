@@ -64,7 +64,7 @@ private:
     TaskHandle _runningCo;
     bool _waitingBoardToBufferForBroom = false;
     /// A load or a win stops the broom's tutorial, which then shows again at the next move into the tray;
-    /// its popup is counted once.
+    /// its popup is counted at the first show after each start of the tutorial, and not at those returns.
     bool broomPopupSent_ = false;
 };
 

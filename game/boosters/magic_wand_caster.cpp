@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/log.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/input/pointer.h"
 #include "engine/scene/layout.h"
@@ -42,14 +43,19 @@ float GetWandOpenClipLength(const Animator* animator) {
     return animator ? animator->ClipLength(OpenState).value_or(DefaultOpenSeconds) : DefaultOpenSeconds;
 }
 
-/// The fingers that came down in this frame, then the mouse.
-std::vector<PointerEvent> NewPresses() {
+/// The fingers that came down in this frame, then the mouse, but only those that land on `area`: a press
+/// that something above it takes, such as a popup, is not the area's.
+std::vector<PointerEvent> NewPressesOn(const SceneObject& area) {
     std::vector<PointerEvent> presses;
+    const auto press = [&](int pointerId, Vec2 position) {
+        const SceneObject* target = EventSystem::TargetAt(position);
+        if (target && target->IsSelfOrDescendantOf(area)) presses.push_back({pointerId, position});
+    };
     for (const Touch& touch : Input::Touches()) {
-        if (touch.phase == TouchPhase::Began) presses.push_back({touch.fingerId, touch.position});
+        if (touch.phase == TouchPhase::Began) press(touch.fingerId, touch.position);
     }
     const Mouse& mouse = Input::GetMouse();
-    if (mouse.wentDown && Input::TouchCount() <= 1) presses.push_back({MousePointerId, mouse.position});
+    if (mouse.wentDown && Input::TouchCount() <= 1) press(MousePointerId, mouse.position);
     return presses;
 }
 
@@ -66,6 +72,12 @@ std::optional<Vec2> TryGetTrackedWandPointer(int pointerId) {
 
 SceneObject& MagicWandCaster::Board() const {
     return *level_.boardContainer;
+}
+
+// The board's own surface for presses lies beside the container, in its parent.
+std::vector<PointerEvent> MagicWandCaster::NewPresses() const {
+    const SceneObject* area = Board().Parent();
+    return NewPressesOn(area ? *area : Board());
 }
 
 const rules::BoardLayout* MagicWandCaster::TryGetMagicWandBoardLayout() const {

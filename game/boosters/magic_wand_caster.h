@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/tasks/task.h"
@@ -46,6 +47,8 @@ private:
     };
 
     SceneObject& Board() const;
+    /// This frame's presses on the board, the frame's included.
+    std::vector<PointerEvent> NewPresses() const;
     /// Null while there is no board to aim at.
     const rules::BoardLayout* TryGetMagicWandBoardLayout() const;
     void ShowMagicWandFrame();

@@ -2,7 +2,10 @@
 
 #include "engine/platform/preferences.h"
 #include "flow/debug/debug_language_preference.h"
+#include "flow/guides/guide_flags.h"
 #include "framework/data/data_manager.h"
+#include "game/boosters/item_manager.h"
+#include "game/game_controller.h"
 #include "game/level_manager.h"
 #include "tests/play/play_test.h"
 
@@ -130,6 +133,30 @@ TEST_F(DebugPanelTest, ButtonsAnswerAndKeepTheirLabelsTrue) {
     Press("completeLevelButton");
     AwaitPopup("SuccessPanel");
     EXPECT_THAT(State().popups, SizeIs(1));
+}
+
+TEST_F(DebugPanelTest, PressesThatItTakesDoNotReachTheWandUnderIt) {
+    constexpr ItemType Wand = ItemType::MagicWand;
+    StartAtLevel(ItemManager::MAGIC_WAND_LEVEL, {{BoosterUnlockPersistence::RewardClaimedKey(Wand), 1},
+                                                 {std::string(DataManager::GetBoosterPrefsKey(Wand)), 2}});
+    Click("ItemButton.MagicWand");
+    Click("GamePanel.DebugBtn");
+    const drive::GameState aiming = State();
+    const auto at = [&](std::string_view name) { return FindButton(aiming, name)->at; };
+    // The panel's body between two of its rows, and one of its buttons; both over the frame.
+    const Vec2 body = (at("DebugPanel.delayInput") + at("DebugPanel.moveInput")) / 2;
+    const Vec2 button = at("DebugPanel.completeLevelButton");
+    const SceneObject& frame = *GameController::Instance()->MagicWandFrame();
+    for (const Vec2 spot : {body, button}) ASSERT_TRUE(frame.ContainsScreenPoint(drive::FlipScreenY(spot)));
+
+    player->Tap(body);
+    player->Wait(1);
+    EXPECT_EQ(State().board->completedJewels, 0);
+    EXPECT_TRUE(State().wand) << "the wand is still being aimed";
+    Press("completeLevelButton");
+    AwaitPopup("SuccessPanel");
+    EXPECT_THAT(GuideIds(), ElementsAre(10, 11)) << "the wand was never applied";
+    EXPECT_FALSE(BoosterUnlockPersistence::HasCompletedUseTutorial(Wand));
 }
 
 TEST_F(DebugPanelTest, WithoutALevelItsLevelButtonsDoNoHarm) {

@@ -228,6 +228,20 @@ TEST_F(TutorialTest, BroomPopupIsCountedOnceThoughALoadShowsItAgain) {
     EXPECT_TRUE(BoosterUnlockPersistence::HasCompletedUseTutorial(ItemType::Broom));
 }
 
+TEST_F(TutorialTest, BroomPopupIsCountedAgainWhenItsLevelIsEnteredAgain) {
+    StartWithPendingTutorial(ItemType::Broom, 2);
+    ParkAJewel();
+    player->Wait(1);
+    EXPECT_THAT(GuideIds(), ElementsAre(14));
+
+    JumpLevels(-1);
+    JumpLevels(1);
+    ParkAJewel();
+    player->Wait(1);
+    EXPECT_TRUE(ShowsBoosterTutorial());
+    EXPECT_THAT(GuideIds(), ElementsAre(14));
+}
+
 TEST_F(TutorialTest, BoosterThatCannotBeUsedDoesNotHoldTheBoard) {
     StartWithPendingTutorial(ItemType::Broom, 0);
     JumpLevels(-1);
