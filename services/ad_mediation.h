@@ -20,7 +20,7 @@ struct AdInfo {
     std::string adUnitId;
     /// Tells this ad from every other ad of its unit, so that the callbacks of a show can be told from those
     /// of another; 0 when the network does not say.
-    int64_t adId = 0;
+    int64_t instanceId = 0;
     /// What showing it once earns, in US dollars.
     double revenue = 0;
     std::string networkName;

@@ -69,6 +69,17 @@ void Ad::ClearShowedReqeustKey(const std::string& adUnitId) {
     filledTimeDict.erase(adUnitId);
 }
 
+void Ad::ClearShowedReqeustKey(const std::string& adUnitId, const ShownAd& shown) {
+    const auto key = requestKeyDict.find(adUnitId);
+    const bool isLoadShown = key == requestKeyDict.end() || key->second == shown.requestKey;
+    if (showingRequestKey == shown.requestKey) {
+        ClearShowedReqeustKey(isLoadShown ? adUnitId : std::string());
+    } else if (isLoadShown) {
+        requestKeyDict.erase(adUnitId);
+        filledTimeDict.erase(adUnitId);
+    }
+}
+
 int ShownAd::StorageTime() const {
     return MillisecondsSince(filledTime);
 }

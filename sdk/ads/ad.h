@@ -59,6 +59,8 @@ protected:
     void ShowAd(const std::string& adUnitId);
     /// Ends the show.
     void ClearShowedReqeustKey(const std::string& adUnitId = {});
+    /// Ends the show of `shown`, but keeps what a later show, or a later load of the unit, has put in place.
+    void ClearShowedReqeustKey(const std::string& adUnitId, const ShownAd& shown);
     /// Milliseconds since the fill of the ad being shown, and since its show; the largest int without one.
     int GetStorageTime() const { return Showing().StorageTime(); }
     int GetImpressionTime() const { return Showing().ImpressionTime(); }

@@ -1,6 +1,6 @@
 // The front door of advertising. A show request answers at once whether an ad is coming; only then is its
-// callback run, once, when the ad has closed, has failed to appear, or is so late that the game goes on
-// without it. A video that is watched after that still earns its reward.
+// callback run: when the ad has closed, has failed to appear, or is so late that the game goes on without
+// it. A video that is watched after that earns its reward through a second call, the only one there is.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,7 @@
 // Keeps every show of the mediation open from its show call until the network itself ends it, with its close
 // or its failure, however late that comes, so that each callback acts on the show that it came for. A show
 // that is slow to appear, or to close once it has left the screen, is freed meanwhile: its owner answers the
-// caller and lets the unit load again. Freeing ends nothing; the show's later callbacks still count.
+// caller and lets the unit load again. Freeing ends nothing: the show's later callbacks still count.
 #pragma once
 
 #include <algorithm>
@@ -24,10 +24,10 @@ namespace brightmere::sdk {
 struct WatchedShow {
     std::string adUnitId;
     /// The network's name for the ad on show; 0 until it is known.
-    int64_t adId = 0;
+    int64_t instanceId = 0;
     ShownAd shown;
     bool hasAppeared = false;
-    /// The caller has been answered and the unit let go, before the network ended the show.
+    /// The caller has been answered and the unit let go, by a watch or by the network's own end of the show.
     bool isFreed = false;
     /// Given by the watch.
     int number = 0;
@@ -37,16 +37,16 @@ struct WatchedShow {
 struct ShowWatchLimits {
     /// An ad that has neither appeared nor failed this long after its show call is freed.
     static constexpr float AppearingSeconds = 30;
-    /// Game time after an ad has appeared. The game stands still under an ad, so this runs only once the ad
-    /// has gone, and then its close would have come at once.
+    /// Game time after an ad has appeared. The game stands still under an ad, so this counts only once the ad
+    /// has left the screen, when its close is due.
     static constexpr float ClosingSeconds = 5;
 };
 
 template <class Show>
 class ShowWatch : public ShowWatchLimits {
 public:
-    /// `onFree` answers the caller and lets the unit go, and marks the show freed; it may be called for a
-    /// show that is freed already. The owner lives as long as the process, as the timers refer to it.
+    /// `onFree` answers the caller and lets the unit go, and marks the show freed. The owner lives as long as
+    /// the process, as the timers refer to it.
     ShowWatch(std::string_view logTag, std::function<void(Show&)> onFree)
         : logTag_(logTag), onFree_(std::move(onFree)) {}
     ShowWatch(const ShowWatch&) = delete;
@@ -60,27 +60,36 @@ public:
         return open;
     }
 
-    /// The open show that a callback of `ad` came for; null, and logged, when none is.
-    Show* Find(const services::AdInfo& ad, std::string_view callback) {
-        Show* show = Matching(ad);
-        if (!show)
-            ZoltLogger::Log(logTag_,
-                            fmt::format("Ignored {} of {}, whose show has ended", callback, ad.adUnitId));
-        return show;
-    }
-
-    /// `handler`, called with the show that each callback of the mediation came for; the callbacks of a show
-    /// that has ended are ignored.
+    /// `handler`, called with the open show that each callback of the mediation came for. A callback that
+    /// finds no open show, such as a second close, is ignored.
     template <class Handler>
     auto ForShow(std::string_view callback, Handler handler) {
         return
             [this, callback, handler = std::move(handler)](const services::AdInfo& ad, const auto&... rest) {
-                if (Show* show = Find(ad, callback)) handler(*show, ad, rest...);
+                if (Show* show = Open(ad)) return handler(*show, ad, rest...);
+                Ignore(callback, ad);
             };
     }
 
-    /// The latest show that is still open.
-    Show* Newest() { return open_.empty() ? nullptr : &open_.back(); }
+    /// The same for the callbacks that tell what a show earned, which count even after its close.
+    template <class Handler>
+    auto ForShowOrEnded(std::string_view callback, Handler handler) {
+        return
+            [this, callback, handler = std::move(handler)](const services::AdInfo& ad, const auto&... rest) {
+                if (Show* show = Open(ad); show || (show = Ended(ad))) return handler(*show, ad, rest...);
+                Ignore(callback, ad);
+            };
+    }
+
+    /// The latest open show, of those for which `condition` holds.
+    template <class Condition>
+    Show* Newest(Condition condition) {
+        const auto found = std::ranges::find_if(open_.rbegin(), open_.rend(), condition);
+        return found != open_.rend() ? &*found : nullptr;
+    }
+    Show* Newest() {
+        return Newest([](const Show&) { return true; });
+    }
     Show* Numbered(int number) {
         const auto found = std::ranges::find(open_, number, &Show::number);
         return found != open_.end() ? &*found : nullptr;
@@ -92,33 +101,52 @@ public:
         FreeAfter(show, ClosingSeconds);
     }
 
-    /// The network has ended the show, and its later callbacks are duplicates. Returns what it was.
+    /// The network has ended the show. Returns what it was; the show itself is kept a while for what it may
+    /// still be paid.
     Show End(Show& show) {
-        Show ended = std::move(show);
-        std::erase_if(open_, [&](const Show& open) { return open.number == ended.number; });
-        if (ended.adId != 0) {
-            endedAdIds_.push_back(ended.adId);
-            if (endedAdIds_.size() > RememberedEnds) endedAdIds_.pop_front();
-        }
-        return ended;
+        const int number = show.number;
+        ended_.push_back(std::move(show));
+        std::erase_if(open_, [&](const Show& open) { return open.number == number; });
+        if (ended_.size() > RememberedEnds) ended_.pop_front();
+        return ended_.back();
     }
 
 private:
-    /// Enough to know a duplicate close, which follows its show closely.
+    /// Enough for the callbacks that follow a show's end closely.
     static constexpr size_t RememberedEnds = 16;
 
-    Show* Matching(const services::AdInfo& ad) {
-        if (ad.adId != 0 && std::ranges::find(endedAdIds_, ad.adId) != endedAdIds_.end()) return nullptr;
+    static bool IsOfAd(const Show& show, const services::AdInfo& ad) {
+        return show.adUnitId == ad.adUnitId && show.instanceId == ad.instanceId && ad.instanceId != 0;
+    }
+
+    Show* Open(const services::AdInfo& ad) {
+        if (Ended(ad)) return nullptr;
         const auto isOfUnit = [&](const Show& show) { return show.adUnitId == ad.adUnitId; };
-        auto found = std::ranges::find_if(
-            open_, [&](const Show& show) { return isOfUnit(show) && show.adId == ad.adId; });
-        if (found != open_.end()) return &*found;
+        if (const auto same = std::ranges::find_if(open_, [&](const Show& show) { return IsOfAd(show, ad); });
+            same != open_.end())
+            return &*same;
+        if (ad.instanceId == 0) {
+            // A callback that does not name its ad, such as a show's failure for want of one, is the
+            // latest's.
+            const auto latest = std::ranges::find_if(open_.rbegin(), open_.rend(), isOfUnit);
+            return latest != open_.rend() ? &*latest : nullptr;
+        }
         // A show whose ad was not known when it was asked for learns it from its first callback.
-        found = std::ranges::find_if(
-            open_, [&](const Show& show) { return isOfUnit(show) && (show.adId == 0 || ad.adId == 0); });
-        if (found == open_.end()) return nullptr;
-        if (found->adId == 0) found->adId = ad.adId;
-        return &*found;
+        const auto unnamed = std::ranges::find_if(
+            open_, [&](const Show& show) { return isOfUnit(show) && show.instanceId == 0; });
+        if (unnamed == open_.end()) return nullptr;
+        unnamed->instanceId = ad.instanceId;
+        return &*unnamed;
+    }
+
+    Show* Ended(const services::AdInfo& ad) {
+        const auto found = std::ranges::find_if(ended_, [&](const Show& show) { return IsOfAd(show, ad); });
+        return found != ended_.end() ? &*found : nullptr;
+    }
+
+    void Ignore(std::string_view callback, const services::AdInfo& ad) const {
+        ZoltLogger::Log(logTag_,
+                        fmt::format("Ignored {} of {}, whose show has ended", callback, ad.adUnitId));
     }
 
     void FreeAfter(Show& show, float seconds) {
@@ -138,7 +166,7 @@ private:
     std::function<void(Show&)> onFree_;
     /// Oldest first; a list, so that a show stays put while its callbacks open the next one.
     std::list<Show> open_;
-    std::deque<int64_t> endedAdIds_;
+    std::deque<Show> ended_;
     int shows_ = 0;
 };
 

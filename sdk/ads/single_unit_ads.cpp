@@ -22,7 +22,7 @@ void SingleUnitAds::Start(FormatHandlers handlers) {
           .displayFailed =
               showWatch_.ForShow("displayFailed", std::bind_front(&SingleUnitAds::OnDisplayFailed, this)),
           .clicked = [this](const AdInfo& ad) { Log(Describe("Clicked", ad)); },
-          .revenuePaid = showWatch_.ForShow("revenuePaid", std::move(handlers.revenuePaid)),
+          .revenuePaid = showWatch_.ForShowOrEnded("revenuePaid", std::move(handlers.revenuePaid)),
           .hidden = showWatch_.ForShow("hidden", std::move(handlers.hidden))});
     LoadAd();
 }
@@ -44,11 +44,11 @@ bool SingleUnitAds::IsUnitReady() const {
     return Call(&AdMediation::IsReady, baseAdId);
 }
 
-void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData, int64_t adId,
+void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
                              Action onDismiss) {
     SingleUnitShow show;
     show.adUnitId = baseAdId;
-    show.adId = adId;
+    show.instanceId = instanceId;
     show.shown = Showing();
     show.onDismissHandler = std::move(onDismiss);
     showWatch_.Begin(std::move(show));
@@ -57,7 +57,7 @@ void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& cus
 
 void SingleUnitAds::CloseShow(SingleUnitShow& show) {
     if (std::exchange(show.isFreed, true)) return;
-    ClearShowedReqeustKey(baseAdId);
+    ClearShowedReqeustKey(baseAdId, show.shown);
     LoadAd();
     if (const Action handler = std::exchange(show.onDismissHandler, nullptr)) handler();
 }

@@ -40,8 +40,10 @@ protected:
     void Start(FormatHandlers handlers);
     void LoadAd();
     bool IsUnitReady() const;
-    /// Shows the ad, whose fill was reported with `adId` (0 when it was not), for the caller of `onDismiss`.
-    void ShowUnit(const std::string& placement, const Dictionary& customData, int64_t adId, Action onDismiss);
+    /// Shows the ad, whose fill was reported with `instanceId` (0 when it was not), for the caller of
+    /// `onDismiss`.
+    void ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
+                  Action onDismiss);
     void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
                          const std::string& reportedReason);
     /// Loads the next ad, and answers the caller; a show that has been freed already does neither again.

@@ -37,9 +37,9 @@ bool InterstitialAdsCsv1::ShowInterstitialAd(const std::string& placement, const
     const std::optional<AdInfo> ad = TakeForShow(AdFormat::INTER, baseAdId, placement);
     SendTriggerAndShow(AdFormat::INTER, baseAdId, placement, 1);
     StatusManager::Invoke(
-        [this, placement, data = EventManager::FillCustomData(customData), adId = ad ? ad->adId : 0,
-         onDismiss = std::move(onDismiss)] {
-            ShowUnit(placement, data, adId, onDismiss);
+        [this, placement, data = EventManager::FillCustomData(customData),
+         instanceId = ad ? ad->instanceId : 0, onDismiss = std::move(onDismiss)] {
+            ShowUnit(placement, data, instanceId, onDismiss);
             AdsImpl::AdShown = true;
         },
         delay);
@@ -58,7 +58,11 @@ void InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent(const SingleUnitShow& s
 }
 
 void InterstitialAdsCsv1::OnInterstitialHiddenEvent(SingleUnitShow& show, const AdInfo& ad) {
-    AdsImpl::AdShown = false;
+    if (!std::exchange(AdsImpl::AdShown, false)) {
+        // The resume came first, and has closed the show.
+        if (show.isFreed) EndShow(show);
+        return;
+    }
     FrequencyCap::RecordClose(ad.placement);
     Log(fmt::format("{}, placement-{}", Describe("Hidden", ad), ad.placement));
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = show.shown.requestKey});
@@ -66,14 +70,14 @@ void InterstitialAdsCsv1::OnInterstitialHiddenEvent(SingleUnitShow& show, const 
 }
 
 void InterstitialAdsCsv1::OnApplicationResumeEvent() {
-    SingleUnitShow* show = NewestShow();
-    if (!show || !std::exchange(AdsImpl::AdShown, false)) return;
+    if (!std::exchange(AdsImpl::AdShown, false)) return;
     FrequencyCap::RecordClose();
-    if (show->hasAppeared) {
-        EndShow(*show);
-    } else {
-        CloseShow(*show);
-    }
+    SingleUnitShow* show = NewestShow();
+    if (show && show->hasAppeared) return EndShow(*show);
+    if (show && !show->isFreed) return CloseShow(*show);
+    // No show of ours is up, yet the flag was: the resume closes as it always does, and loads again.
+    ClearShowedReqeustKey(baseAdId);
+    LoadAd();
 }
 
 }  // namespace brightmere::sdk

@@ -24,8 +24,9 @@ private:
 
     void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const AdError& error);
     void OnInterstitialRevenuePaidEvent(const SingleUnitShow& show, const AdInfo& ad) const;
-    /// Whichever of these two comes first while the ad is on screen closes the show. A resume before the ad
-    /// has appeared lets the game go on, and the ad's own callbacks still count when it appears after all.
+    /// Whichever of these two comes first while the ad is on screen closes the show, and the other does
+    /// nothing. A resume before the ad has appeared lets the game go on, and the ad's own callbacks still
+    /// count when it appears after all.
     void OnInterstitialHiddenEvent(SingleUnitShow& show, const AdInfo& ad);
     void OnApplicationResumeEvent();
 };

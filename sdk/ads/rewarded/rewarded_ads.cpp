@@ -40,17 +40,21 @@ void RewardedAds::InitializeRewardedAds() {
     const auto forShow = [this](std::string_view callback, auto handler) {
         return showWatch_.ForShow(callback, std::bind_front(handler, this));
     };
-    Call(&AdMediation::Subscribe, AdKind::Rewarded,
-         {
-             .loaded = std::bind_front(&RewardedAds::OnRewardedAdLoadedEvent, this),
-             .loadFailed = std::bind_front(&RewardedAds::OnRewardedAdLoadFailedEvent, this),
-             .displayed = forShow("displayed", &RewardedAds::OnShowDisplayed),
-             .displayFailed = forShow("displayFailed", &RewardedAds::OnRewardedAdDisplayFailedEvent),
-             .clicked = [](const AdInfo& ad) { Log(DescribeAd("OnRewardedAdClickedEvent", ad)); },
-             .revenuePaid = forShow("revenuePaid", &RewardedAds::OnAdRevenuePaidEvent),
-             .receivedReward = forShow("receivedReward", &RewardedAds::OnRewardedAdReceivedRewardEvent),
-             .hidden = forShow("hidden", &RewardedAds::OnRewardedAdHiddenEvent),
-         });
+    const auto forShowOrEnded = [this](std::string_view callback, auto handler) {
+        return showWatch_.ForShowOrEnded(callback, std::bind_front(handler, this));
+    };
+    Call(
+        &AdMediation::Subscribe, AdKind::Rewarded,
+        {
+            .loaded = std::bind_front(&RewardedAds::OnRewardedAdLoadedEvent, this),
+            .loadFailed = std::bind_front(&RewardedAds::OnRewardedAdLoadFailedEvent, this),
+            .displayed = forShow("displayed", &RewardedAds::OnShowDisplayed),
+            .displayFailed = forShow("displayFailed", &RewardedAds::OnRewardedAdDisplayFailedEvent),
+            .clicked = [](const AdInfo& ad) { Log(DescribeAd("OnRewardedAdClickedEvent", ad)); },
+            .revenuePaid = forShowOrEnded("revenuePaid", &RewardedAds::OnAdRevenuePaidEvent),
+            .receivedReward = forShowOrEnded("receivedReward", &RewardedAds::OnRewardedAdReceivedRewardEvent),
+            .hidden = forShow("hidden", &RewardedAds::OnRewardedAdHiddenEvent),
+        });
     mOnApplicationResumeEvent.Subscribe([this] { OnApplicationResumeEvent(); });
     RequestFirst();
 }
@@ -137,7 +141,7 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const RewardLi
     displaying_id = unit;
     AdsImpl::AdShown = true;
     show.adUnitId = unit;
-    show.adId = ad ? ad->adId : 0;
+    show.instanceId = ad ? ad->instanceId : 0;
     show.shown = Showing();
     show.showTime = Time::UtcNow();
     showWatch_.Begin(std::move(show));
@@ -201,7 +205,10 @@ void RewardedAds::OnRewardedAdHiddenEvent(RewardedShow& show, const AdInfo& ad) 
 }
 
 void RewardedAds::OnApplicationResumeEvent() {
-    const RewardedShow* show = showWatch_.Newest();
+    // The video on screen, or else the one on its way.
+    const RewardedShow* show =
+        showWatch_.Newest([](const RewardedShow& open) { return !open.isFreed && open.hasAppeared; });
+    if (!show) show = showWatch_.Newest([](const RewardedShow& open) { return !open.isFreed; });
     if (!AdsImpl::AdShown || !show || !HasPlayedLongEnough(*show)) return;
     StatusManager::Invoke(
         [this, number = show->number] {
@@ -228,15 +235,16 @@ void RewardedAds::LeaveScreen(const std::string& adUnitId) {
 void RewardedAds::Free(RewardedShow& show) {
     if (std::exchange(show.isFreed, true)) return;
     LeaveScreen(show.adUnitId);
-    ClearShowedReqeustKey(show.adUnitId);
-    Answer(show, show.isRewardReceived);
+    ClearShowedReqeustKey(show.adUnitId, show.shown);
+    // What the close would decide, if the ad has been on screen.
+    Answer(show, show.isRewardReceived || (show.hasAppeared && HasPlayedLongEnough(show)));
     RequestAfterShow(show.adUnitId);
 }
 
 void RewardedAds::EndShow(RewardedShow& show, bool isRewarded) {
     RewardedShow ended = showWatch_.End(show);
     // What freeing the show has done already is not done again: the unit loads once for each show.
-    if (!ended.isFreed) ClearShowedReqeustKey(ended.adUnitId);
+    if (!ended.isFreed) ClearShowedReqeustKey(ended.adUnitId, ended.shown);
     // Only now, so that a caller who asks for another video at once finds this one out of the way.
     Answer(ended, isRewarded);
     if (!ended.isFreed) RequestAfterShow(ended.adUnitId);

@@ -50,7 +50,7 @@ void LocalAdNetwork::FinishLoad(LocalAd ad, const Listener& listener) {
     ad.info.revenue = ad.plan.revenue;
     ad.info.networkName = ad.plan.network;
     ad.cacheTime = lastCacheTime_ = std::max(UnixMilliseconds(), lastCacheTime_ + 1);
-    ad.info.adId = ad.cacheTime;
+    ad.info.instanceId = ad.cacheTime;
     if (ad.plan.isCached) unit.stock.push_back(ad);
     Report(listener, AdEvent::Loaded, ad);
 }
