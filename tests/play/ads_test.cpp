@@ -254,30 +254,51 @@ INSTANTIATE_TEST_SUITE_P(EveryLateness, LateAdInPlayTest,
                          Combine(ValuesIn(LateAdRows), Values(0.0, 6.0, 40.0, 60.0), Values(0.0, 6.0, 20.0)),
                          NameOf);
 
-class TwoLateVideosInPlayTest : public AdsInPlayTest, public WithParamInterface<const char*> {};
+/// A strategy, and the seconds after the first request at which the second one is made.
+class TwoLateVideosInPlayTest : public AdsInPlayTest,
+                                public WithParamInterface<std::tuple<const char*, double>> {};
 
-TEST_P(TwoLateVideosInPlayTest, EachEarnsItsOwnBooster) {
-    Arrange("remote_config.json", GetParam());
+TEST_P(TwoLateVideosInPlayTest, EachEarnsTheBoosterThatItWasAskedFor) {
+    const auto& [remoteConfig, secondAfter] = GetParam();
+    Arrange("remote_config.json", remoteConfig);
     Arrange("scenario.json", R"({"ads": {"units": {"*": {"displayDelay": 40}}}})");
-    StartWithoutWands(8);
+    StartAtLevel(12, {{"BoosterUnlock_RewardClaimed_MagicWand", 1},
+                      {"BoosterUseTutorial_Completed_MagicWand", 1},
+                      {"BoosterUnlock_RewardClaimed_Broom", 1},
+                      {"BoosterUseTutorial_Completed_Broom", 1},
+                      {std::string(DataKey::ItemMagicWandCount), 0},
+                      {std::string(DataKey::ItemBroomCount), 0}});
     Click("ItemButton.MagicWand");
-    player->Wait(sdk::ShowWatchLimits::AppearingSeconds + 1);
-    Click("ItemButton.MagicWand");
-    for (int video = 0; video < 2; ++video) {
+    player->Wait(secondAfter);
+    Click("ItemButton.Broom");
+    // The single unit has nothing else loaded while its first video is on its way, and refuses the second
+    // request; the others show a video of another unit.
+    const bool isRefused = std::string_view(remoteConfig).find("single") != std::string_view::npos &&
+                           secondAfter < sdk::ShowWatchLimits::AppearingSeconds;
+    const int videos = static_cast<int>(TakeEvents("reward_ad_show").size());
+    EXPECT_EQ(videos, isRefused ? 1 : 2);
+    for (int video = 0; video < videos; ++video) {
         Await("a video", [](const GameState& state) { return state.ad == "REWARDED"; });
         player->Wait(6);
         Click("Ad.Close");
     }
-    player->Wait(1);
-    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::MagicWand), 2);
-    const auto results = TakeEvents("ad_result");
-    ASSERT_THAT(results, SizeIs(2));
-    EXPECT_NE(Text(results[0], "request_key"), Text(results[1], "request_key"));
+    player->Wait(sdk::ShowWatchLimits::ClosingSeconds + 1);
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::MagicWand), 1);
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::Broom), videos - 1);
+    std::vector<std::string> keys;
+    for (const services::Dictionary& result : TakeEvents("ad_result")) {
+        if (Text(result, "ad_result") == "Success") keys.push_back(Text(result, "request_key"));
+    }
+    ASSERT_THAT(keys, SizeIs(videos));
+    if (videos == 2) {
+        EXPECT_NE(keys.front(), keys.back()) << "each close is its own show's";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRewarded, TwoLateVideosInPlayTest,
-                         Values(R"({"ads_single_rewarded_test": true})", "{}",
-                                R"({"rewarded_ad_cs_config": 7})", R"({"rewarded_ad_cs_config": 8})"));
+                         Combine(Values(R"({"ads_single_rewarded_test": true})", "{}",
+                                        R"({"rewarded_ad_cs_config": 7})", R"({"rewarded_ad_cs_config": 8})"),
+                                 Values(10.0, sdk::ShowWatchLimits::AppearingSeconds + 1)));
 
 }  // namespace
 }  // namespace brightmere::testing
