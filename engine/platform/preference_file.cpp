@@ -92,9 +92,7 @@ PreferenceMap PreferenceFile::ReadAll() {
     return values;
 }
 
-void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
-    if (logSync_ && logSync_->TakeFailure())
-        throw PreferenceFileError("the disk may not have kept the last changes", false);
+uint64_t PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
     Execute("BEGIN IMMEDIATE");
     const ScopeExit rollBackUnlessCommitted([this] {
         if (!sqlite3_get_autocommit(database_.get()))
@@ -115,6 +113,7 @@ void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& ch
     }
     Execute("COMMIT");
     if (logSync_) logSync_->Request();
+    return ++writes_;
 }
 
 sqlite3_stmt& PreferenceFile::Prepared(Statement& statement, const char* sql) {

@@ -2,6 +2,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/base/scope_exit.h"
+#include "engine/platform/preferences.h"
 #include "framework/text/l10n.h"
 #include "tests/play/play_test.h"
 #include "tests/soak/database_writes.h"
@@ -48,6 +50,18 @@ void SetDiskFull(bool full) {
     size.rlim_cur = full ? 0 : size.rlim_max;
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &size);
+}
+
+int DatabaseWritesDuring(const std::function<void()>& action) {
+    int writes = 0;
+    InterceptDatabaseWrites([&](const DiskWrite& write, size_t bytes) {
+        ++writes;
+        return write(bytes);
+    });
+    const ScopeExit stopCounting(
+        [] { InterceptDatabaseWrites([](const DiskWrite& write, size_t bytes) { return write(bytes); }); });
+    action();
+    return writes;
 }
 
 class DiskTroubleTest : public PlayTest {
@@ -110,6 +124,31 @@ TEST_F(DiskTroubleTest, PlaysOnWithAFullDiskAndCatchesUpOnceThereIsRoom) {
         drive::Solve(*player, 1);
     });
     ExpectAtNextStart(StoredLevel + 1, 1);
+}
+
+TEST_F(DiskTroubleTest, SaysAtOnceThatASyncFailedAndWritesItsChangesAgain) {
+    InEarlierRun([&] {
+        StartAtLevel(StoredLevel);
+        {
+            FailSyncs(true);
+            const ScopeExit recover([] { FailSyncs(false); });
+            drive::Solve(*player, 1);
+            AwaitTheNotice();
+        }
+        // Nothing has changed since the failed sync.
+        EXPECT_GT(DatabaseWritesDuring([] { Preferences::Save(); }), 0);
+    });
+}
+
+TEST_F(DiskTroubleTest, LogsAFailedSyncOfTheLastChangesBeforeQuitting) {
+    InEarlierRun([&] {
+        StartAtLevel(StoredLevel);
+        drive::Solve(*player, 1);
+        FailSyncs(true);
+        const ScopeExit recover([] { FailSyncs(false); });
+        player.reset();
+        EXPECT_THAT(log, Contains(HasSubstr("The last changes may not have reached")));
+    });
 }
 
 TEST_F(DiskTroubleTest, PlaysAFreshInstallWhoseDirectoryCannotBeMade) {
