@@ -16,6 +16,7 @@ namespace brightmere {
 
 class LogSync {
 public:
+    /// Throws `std::system_error` when the system refuses the thread.
     explicit LogSync(std::filesystem::path log);
     /// Syncs what is still waiting before it returns.
     ~LogSync();

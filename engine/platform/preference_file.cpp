@@ -1,8 +1,11 @@
 #include "engine/platform/preference_file.h"
 
+#include <system_error>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
 
 namespace brightmere {
@@ -78,7 +81,13 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
     // for. Its checkpoints, rare and at the close, still sync in place.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
-    logSync_.emplace(path.string() + "-wal");
+    try {
+        logSync_.emplace(path.string() + "-wal");
+    } catch (const std::system_error& error) {
+        Console::LogWarning(fmt::format("{}: each save waits for the disk, as no thread can sync it: {}",
+                                        path.string(), error.what()));
+        Execute("PRAGMA synchronous = FULL");
+    }
 }
 
 PreferenceMap PreferenceFile::ReadAll() {

@@ -70,7 +70,8 @@ private:
     Statement replace_;
     Statement delete_;
     uint64_t writes_ = 0;
-    /// Last, so that its thread is joined before the database closes. Only for a file that is written.
+    /// Last, so that its thread is joined before the database closes. Only for a file that is written, and
+    /// absent when the system refuses the thread: each commit then syncs the log itself.
     std::optional<LogSync> logSync_;
 };
 
