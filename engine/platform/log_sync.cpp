@@ -44,9 +44,11 @@ void LogSync::Run(const std::stop_token& stop) {
 }
 
 int LogSync::Sync() {
-    // Opened anew each time, as the database removes the log when it closes and makes another when it opens.
+    // Opened for each sync rather than kept, since that costs little beside the sync. The database has the
+    // log from its first read until it closes, and this object lives within that time, so a log that is
+    // missing has taken its commits with it.
     const int descriptor = open(log_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return errno == ENOENT ? 0 : errno;
+    if (descriptor < 0) return errno;
     const int error = fdatasync(descriptor) == 0 ? 0 : errno;
     close(descriptor);
     return error;
