@@ -11,17 +11,8 @@
 namespace brightmere {
 namespace {
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
 constexpr auto ReplaceSql = "REPLACE INTO preferences VALUES (?1, ?2)";
 constexpr auto DeleteSql = "DELETE FROM preferences WHERE key = ?1";
-
-/// Null when the statement cannot be prepared; the database then holds the reason.
-Statement Prepare(sqlite3* database, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
-    return {statement, &sqlite3_finalize};
-}
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -59,6 +50,12 @@ std::string ReaderUri(const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+PreferenceFile::Statement PreferenceFile::Prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, &sqlite3_finalize};
+}
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
     : database_(nullptr, &sqlite3_close),

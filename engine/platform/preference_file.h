@@ -60,6 +60,8 @@ public:
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    /// Null when the statement cannot be prepared; the database then holds the reason.
+    static Statement Prepare(sqlite3* database, const char* sql);
     /// Prepared once, since every move writes and parsing the statements would cost as much as the write.
     sqlite3_stmt& Prepared(Statement& statement, const char* sql);
     void Execute(const char* sql);
