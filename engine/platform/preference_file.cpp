@@ -1,24 +1,18 @@
 #include "engine/platform/preference_file.h"
 
+#include <system_error>
+
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
 
 namespace brightmere {
 namespace {
 
-using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
-
 constexpr auto ReplaceSql = "REPLACE INTO preferences VALUES (?1, ?2)";
 constexpr auto DeleteSql = "DELETE FROM preferences WHERE key = ?1";
-
-/// Null when the statement cannot be prepared; the database then holds the reason.
-Statement Prepare(sqlite3* database, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
-    return {statement, &sqlite3_finalize};
-}
 
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
@@ -57,6 +51,12 @@ std::string ReaderUri(const std::filesystem::path& path) {
 
 }  // namespace
 
+PreferenceFile::Statement PreferenceFile::Prepare(sqlite3* database, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    return {statement, &sqlite3_finalize};
+}
+
 PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
     : database_(nullptr, &sqlite3_close),
       replace_(nullptr, &sqlite3_finalize),
@@ -78,7 +78,13 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
     // for. Its checkpoints, rare and at the close, still sync in place.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
-    logSync_.emplace(path.string() + "-wal");
+    try {
+        logSync_.emplace(path.string() + "-wal");
+    } catch (const std::system_error& error) {
+        Console::LogWarning(fmt::format("{}: each save waits for the disk, as no thread can sync it: {}",
+                                        path.string(), error.what()));
+        Execute("PRAGMA synchronous = FULL");
+    }
 }
 
 PreferenceMap PreferenceFile::ReadAll() {
@@ -92,9 +98,7 @@ PreferenceMap PreferenceFile::ReadAll() {
     return values;
 }
 
-void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
-    if (logSync_ && logSync_->TakeFailure())
-        throw PreferenceFileError("the disk may not have kept the last changes", false);
+uint64_t PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
     Execute("BEGIN IMMEDIATE");
     const ScopeExit rollBackUnlessCommitted([this] {
         if (!sqlite3_get_autocommit(database_.get()))
@@ -115,6 +119,7 @@ void PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& ch
     }
     Execute("COMMIT");
     if (logSync_) logSync_->Request();
+    return ++writes_;
 }
 
 sqlite3_stmt& PreferenceFile::Prepared(Statement& statement, const char* sql) {

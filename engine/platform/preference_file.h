@@ -1,6 +1,7 @@
 // The SQLite database that holds the preferences between runs.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -42,12 +43,25 @@ public:
 
     PreferenceMap ReadAll();
     /// In one transaction, which outlives the process once this returns and reaches the disk a moment later
-    /// (see `LogSync`). A changed key that `values` lacks is deleted.
-    void Write(const PreferenceMap& values, const PreferenceKeys& changed);
+    /// (see `LogSync`). A changed key that `values` lacks is deleted. Gives the write's number, counting
+    /// from 1.
+    uint64_t Write(const PreferenceMap& values, const PreferenceKeys& changed);
+
+    /// How many writes, counted from the first, are known to be on the disk.
+    uint64_t DurableWrites() const { return logSync_ ? logSync_->Synced() : writes_; }
+    /// The error of the first write that failed to reach the disk after its commit, or 0. `DurableWrites`
+    /// stops before it.
+    int SyncError() const { return logSync_ ? logSync_->Error() : 0; }
+    /// Waits until every write has reached the disk, or failed to.
+    void FinishSyncs() {
+        if (logSync_) logSync_->Finish();
+    }
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
 
+    /// Null when the statement cannot be prepared; the database then holds the reason.
+    static Statement Prepare(sqlite3* database, const char* sql);
     /// Prepared once, since every move writes and parsing the statements would cost as much as the write.
     sqlite3_stmt& Prepared(Statement& statement, const char* sql);
     void Execute(const char* sql);
@@ -57,7 +71,9 @@ private:
     /// Declared after the database, so that they are finalised before it closes.
     Statement replace_;
     Statement delete_;
-    /// Last, so that its thread is joined before the database closes. Only for a file that is written.
+    uint64_t writes_ = 0;
+    /// Last, so that its thread is joined before the database closes. Only for a file that is written, and
+    /// absent when the system refuses the thread: each commit then syncs the log itself.
     std::optional<LogSync> logSync_;
 };
 

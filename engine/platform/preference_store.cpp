@@ -1,6 +1,8 @@
 #include "engine/platform/preference_store.h"
 
 #include <cerrno>
+#include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -41,6 +43,15 @@ PreferenceStore::PreferenceStore(const fs::path& dataDir)
     }
 }
 
+PreferenceStore::~PreferenceStore() {
+    if (!file_) return;
+    file_->FinishSyncs();
+    // Nobody is left to tell but the log.
+    if (const int error = file_->SyncError())
+        Console::LogError(fmt::format("The last changes may not have reached {}: {}", path_.string(),
+                                      std::generic_category().message(error)));
+}
+
 void PreferenceStore::Set(std::string_view key, PreferenceValue value) {
     const auto found = values_.find(key);
     if (found != values_.end() && found->second == value) return;
@@ -56,20 +67,36 @@ void PreferenceStore::Delete(std::string_view key) {
 }
 
 void PreferenceStore::Flush() {
-    if (holds_ > 0 || changed_.empty()) return;
+    if (holds_ > 0) return;
+    CheckSyncs();
+    if (changed_.empty()) return;
     try {
         if (!file_) file_.emplace(path_, PreferenceFile::Access::ReadWrite);
-        file_->Write(values_, changed_);
-        changed_.clear();
+        const uint64_t write = file_->Write(values_, changed_);
+        unsynced_.push_back({write, std::exchange(changed_, {})});
     } catch (const PreferenceFileError& error) {
-        // Opened anew next time, since a file that was opened read-only stays so.
-        file_.reset();
-        Console::LogError(fmt::format("Progress cannot be saved to {}: {}", path_.string(), error.what()));
-        // A subscriber that saves must not come straight back here.
-        Hold();
-        const ScopeExit release([this] { Release(); });
-        flushFailed.Raise();
+        ReportFailure(error.what());
     }
+}
+
+void PreferenceStore::CheckSyncs() {
+    if (!file_) return;
+    const uint64_t durable = file_->DurableWrites();
+    while (!unsynced_.empty() && unsynced_.front().write <= durable) unsynced_.pop_front();
+    if (const int error = file_->SyncError()) ReportFailure(std::generic_category().message(error));
+}
+
+void PreferenceStore::ReportFailure(std::string_view reason) {
+    // Opened anew next time, since a file that was opened read-only stays so. What it may have lost is
+    // written again then.
+    file_.reset();
+    for (Unsynced& written : unsynced_) changed_.merge(written.keys);
+    unsynced_.clear();
+    Console::LogError(fmt::format("Progress cannot be saved to {}: {}", path_.string(), reason));
+    // A subscriber that saves must not come straight back here.
+    Hold();
+    const ScopeExit release([this] { Release(); });
+    flushFailed.Raise();
 }
 
 void PreferenceStore::Load() {

@@ -2,6 +2,8 @@
 // Trouble with the disk never stops the game; it is reported, and the next flush tries again.
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <string_view>
@@ -27,6 +29,8 @@ private:
 class PreferenceStore {
 public:
     explicit PreferenceStore(const std::filesystem::path& dataDir);
+    /// Waits for the last changes to reach the disk, and logs it when they may not have.
+    ~PreferenceStore();
 
     const PreferenceMap& Values() const { return values_; }
     void Set(std::string_view key, PreferenceValue value);
@@ -36,12 +40,21 @@ public:
     void Flush();
     void Hold() { ++holds_; }
     void Release() { --holds_; }
+    /// Called each frame. A flush returns before its changes reach the disk; when they fail to, this fails
+    /// as the flush would have, and they wait for the next flush.
+    void CheckSyncs();
 
     Signal<> flushFailed;
 
 private:
+    struct Unsynced {
+        uint64_t write = 0;
+        PreferenceKeys keys;
+    };
+
     void Load();
     void SetAside(const std::string& reason);
+    void ReportFailure(std::string_view reason);
 
     DirectoryLock lock_;
     std::filesystem::path path_;
@@ -49,6 +62,8 @@ private:
     std::optional<PreferenceFile> file_;
     PreferenceMap values_;
     PreferenceKeys changed_;
+    /// Written, in the order of the writes, and not yet known to be on the disk.
+    std::deque<Unsynced> unsynced_;
     int holds_ = 0;
 };
 

@@ -22,8 +22,9 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// Writes every change durably, or none. After a failure, which is logged and raises `SaveFailed`, the
-    /// changes wait for the next save.
+    /// Writes every change, or none, where the end of the process cannot take it back; the disk has it a
+    /// moment later. After a failure of either, which is logged and raises `SaveFailed` (the disk's in a
+    /// later frame), the changes wait for the next save.
     static void Save();
     static Signal<>& SaveFailed();
 

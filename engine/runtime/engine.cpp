@@ -64,6 +64,7 @@ void Engine::RunFrame(float seconds) {
     if (inBackground_) return;
     RefreshPause();
     AdvanceClock(seconds);
+    store_->CheckSyncs();
     MainThread::RunPosted();
     input_->BeginFrame();
     events_->Dispatch(*input_);

@@ -1,7 +1,10 @@
 #include "tests/soak/database_writes.h"
 
+#include <atomic>
+#include <cerrno>
 #include <stdexcept>
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -9,6 +12,8 @@ namespace brightmere::testing {
 namespace {
 
 std::function<ssize_t(const DiskWrite&, size_t)> interceptor;
+/// Read on the threads that sync.
+std::atomic<bool> syncsFail = false;
 
 ssize_t Write(int file, const void* data, size_t size, off64_t offset) {
     return interceptor([&](size_t bytes) { return pwrite64(file, data, bytes, offset); }, size);
@@ -28,4 +33,18 @@ void InterceptDatabaseWrites(std::function<ssize_t(const DiskWrite&, size_t)> in
     throw std::runtime_error("the database's writes cannot be intercepted");
 }
 
+void FailSyncs(bool fail) {
+    syncsFail = fail;
+}
+
 }  // namespace brightmere::testing
+
+/// Stands in for the system's, for the game's own syncs and the database's alike.
+extern "C" int fdatasync(int descriptor) {
+    if (brightmere::testing::syncsFail) {
+        errno = EIO;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+    return system(descriptor);
+}

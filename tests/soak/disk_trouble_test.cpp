@@ -2,13 +2,16 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <functional>
 
 #include <linux/capability.h>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/base/scope_exit.h"
+#include "engine/platform/preferences.h"
 #include "framework/text/l10n.h"
 #include "tests/play/play_test.h"
 #include "tests/soak/database_writes.h"
@@ -48,6 +51,36 @@ void SetDiskFull(bool full) {
     size.rlim_cur = full ? 0 : size.rlim_max;
     std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &size);
+}
+
+int DatabaseWritesDuring(const std::function<void()>& action) {
+    int writes = 0;
+    InterceptDatabaseWrites([&](const DiskWrite& write, size_t bytes) {
+        ++writes;
+        return write(bytes);
+    });
+    const ScopeExit stopCounting(
+        [] { InterceptDatabaseWrites([](const DiskWrite& write, size_t bytes) { return write(bytes); }); });
+    action();
+    return writes;
+}
+
+/// Threads started meanwhile find no room for their stacks, as when the system has no more to give.
+void RefuseThreads(bool refuse) {
+    constexpr size_t UnthinkableStackBytes = size_t{1} << 46;
+    static const size_t usualStackBytes = [] {
+        pthread_attr_t usual;
+        pthread_getattr_default_np(&usual);
+        size_t bytes = 0;
+        pthread_attr_getstacksize(&usual, &bytes);
+        pthread_attr_destroy(&usual);
+        return bytes;
+    }();
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, refuse ? UnthinkableStackBytes : usualStackBytes);
+    ASSERT_EQ(pthread_setattr_default_np(&attributes), 0);
+    pthread_attr_destroy(&attributes);
 }
 
 class DiskTroubleTest : public PlayTest {
@@ -110,6 +143,53 @@ TEST_F(DiskTroubleTest, PlaysOnWithAFullDiskAndCatchesUpOnceThereIsRoom) {
         drive::Solve(*player, 1);
     });
     ExpectAtNextStart(StoredLevel + 1, 1);
+}
+
+TEST_F(DiskTroubleTest, SaysAtOnceThatASyncFailedAndWritesItsChangesAgain) {
+    InEarlierRun([&] {
+        StartAtLevel(StoredLevel);
+        {
+            FailSyncs(true);
+            const ScopeExit recover([] { FailSyncs(false); });
+            drive::Solve(*player, 1);
+            AwaitTheNotice();
+        }
+        // Nothing has changed since the failed sync.
+        EXPECT_GT(DatabaseWritesDuring([] { Preferences::Save(); }), 0);
+    });
+}
+
+TEST_F(DiskTroubleTest, LogsAFailedSyncOfTheLastChangesBeforeQuitting) {
+    InEarlierRun([&] {
+        StartAtLevel(StoredLevel);
+        drive::Solve(*player, 1);
+        FailSyncs(true);
+        const ScopeExit recover([] { FailSyncs(false); });
+        player.reset();
+        EXPECT_THAT(log, Contains(HasSubstr("The last changes may not have reached")));
+    });
+}
+
+TEST_F(DiskTroubleTest, SyncsInTheCommitWhenNoThreadCanBeHadForIt) {
+    StoreALevelInProgress();
+    InEarlierRun([&] {
+        Launch();
+        EnterGame();
+        {
+            SetDiskFull(true);
+            const ScopeExit makeRoom([] { SetDiskFull(false); });
+            drive::Solve(*player, 1);
+            AwaitTheNotice();
+        }
+        {
+            // The file was let go when the save failed, and is opened again here.
+            RefuseThreads(true);
+            const ScopeExit allowThreads([] { RefuseThreads(false); });
+            EXPECT_NO_THROW(Preferences::Save());
+        }
+        drive::Solve(*player, 1);
+    });
+    ExpectAtNextStart(StoredLevel, 4);
 }
 
 TEST_F(DiskTroubleTest, PlaysAFreshInstallWhoseDirectoryCannotBeMade) {

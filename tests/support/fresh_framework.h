@@ -1,6 +1,7 @@
 // The framework's part of a fresh world: what its singletons, caches and registries keep between tests.
 #pragma once
 
+#include "engine/audio/haptics.h"
 #include "framework/assets/res_manager.h"
 #include "framework/core/event_center.h"
 #include "framework/core/statics_for_tests.h"
@@ -15,6 +16,7 @@ inline void ResetFramework() {
     EventCenter::RemoveAll();
     TimerManager::Clear();
     TextLink::SetPageOpeners({});
+    Haptics::Played().Clear();
     ResetAssembly();
     ResetRecordTypes();
     ResetJsonSettings();
