@@ -79,7 +79,8 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
     try {
-        logSync_.emplace(path.string() + "-wal");
+        // Named by the database, which keeps the log beside the file that a link may point to.
+        logSync_.emplace(sqlite3_filename_wal(sqlite3_db_filename(opened, "main")));
     } catch (const std::system_error& error) {
         Console::LogWarning(fmt::format("{}: each save waits for the disk, as no thread can sync it: {}",
                                         path.string(), error.what()));

@@ -170,6 +170,21 @@ TEST_F(DiskTroubleTest, LogsAFailedSyncOfTheLastChangesBeforeQuitting) {
     });
 }
 
+TEST_F(DiskTroubleTest, SyncsTheLogOfAFileThatALinkPointsTo) {
+    const std::filesystem::path elsewhere = dataDir.Path() / "elsewhere";
+    std::filesystem::create_directories(elsewhere);
+    std::filesystem::create_directories(options.dataDir);
+    std::filesystem::create_symlink(elsewhere / "kept.db", options.dataDir / "preferences.db");
+    InEarlierRun([&] {
+        StartAtLevel(StoredLevel);
+        drive::Solve(*player, 2);
+        player->Wait(1);
+        EXPECT_THAT(log, Not(Contains(HasSubstr("cannot be saved"))));
+    });
+    EXPECT_TRUE(std::filesystem::exists(elsewhere / "kept.db"));
+    ExpectAtNextStart(StoredLevel, 2);
+}
+
 TEST_F(DiskTroubleTest, SyncsInTheCommitWhenNoThreadCanBeHadForIt) {
     StoreALevelInProgress();
     InEarlierRun([&] {
@@ -186,6 +201,7 @@ TEST_F(DiskTroubleTest, SyncsInTheCommitWhenNoThreadCanBeHadForIt) {
             RefuseThreads(true);
             const ScopeExit allowThreads([] { RefuseThreads(false); });
             EXPECT_NO_THROW(Preferences::Save());
+            EXPECT_THAT(log, Contains(HasSubstr("no thread can sync it")));
         }
         drive::Solve(*player, 1);
     });
