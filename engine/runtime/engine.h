@@ -63,9 +63,9 @@ public:
     static Engine& Current();
     static bool Exists();
 
-    /// In order: the preferences' syncs, posted calls, input, first-frame hooks, per-frame hooks, tasks,
-    /// tweens, late hooks, end-of-frame tasks, destruction. Does nothing in the background. Drawing is the
-    /// host's business.
+    /// In order: the check of the preferences' syncs, posted calls, input, first-frame hooks, per-frame
+    /// hooks, tasks, tweens, late hooks, end-of-frame tasks, destruction. Does nothing in the background.
+    /// Drawing is the host's business.
     void RunFrame(float seconds);
 
     /// The application goes to the background or comes back.

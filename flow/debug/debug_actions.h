@@ -1,6 +1,7 @@
 // What the debug panel's buttons do to the game. Most answer with a toast, and those that need a level do
 // nothing without one. Typed frame counts are raised to the least each allows. Text that is no finite
-// number of the field's type is refused, and so are a level below 1 and negative moves and times.
+// number of the field's type is refused, but for a time given as mm:ss, and so are a level below 1 and
+// negative moves and times.
 #pragma once
 
 #include <string_view>
