@@ -1,5 +1,8 @@
+#include <limits>
+
 #include "sdk/ads/events/event_manager.h"
 #include "sdk/analytics/analytics_manager.h"
+#include "sdk/core/status_const.h"
 #include "sdk/core/status_manager.h"
 #include "tests/sdk/ads/ads_test.h"
 
@@ -110,6 +113,26 @@ TEST_F(AdEventsTest, LevelsAndExperimentsReachTheRulesThroughTheDispatcher) {
     EXPECT_THAT(Events("test", {"group", "vid"}), ElementsAre("a ", "b "));
     EXPECT_EQ(UserProperty("test"), "b");
 }
+
+/// How far below the largest int the counts are stored.
+class StoredCountTest : public AdEventsTest, public WithParamInterface<int> {};
+
+TEST_P(StoredCountTest, GrowsUpToTheLargestIntAndStops) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    const std::string_view counts[] = {StatusConst::AppOpenCount, StatusConst::Interstitials,
+                                       StatusConst::RewardedVideos, StatusConst::Levels,
+                                       AdConst::HISTORY_REWARDS_COUNT};
+    for (const std::string_view key : counts) Preferences::SetInt(key, Most - GetParam());
+    StartAds();
+    ASSERT_TRUE(ShowRewarded());
+    CloseAdAfter(5.1);
+    Pay("INTER", 0.01);
+    AnalyticsManager::LevelComplete(8);
+    for (const std::string_view key : counts) EXPECT_EQ(Preferences::GetInt(key), Most) << key;
+    EXPECT_THAT(rewards, ElementsAre(true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, StoredCountTest, Values(1, 0));
 
 TEST_F(AdEventsTest, TenSessionsAreRememberedAndADamagedHistoryIsLeftAlone) {
     StartSdk();
