@@ -9,6 +9,7 @@
 #include "sdk/ads/show_watch.h"
 #include "sdk/analytics/analytics_preference.h"
 #include "tests/play/play_test.h"
+#include "tools/drive/solver.h"
 
 namespace brightmere::testing {
 namespace {
@@ -205,13 +206,18 @@ TEST_P(LateAdInPlayTest, CountsWhenItComesAndClosesOnce) {
     if (!isVideo) WinLevel();
     TakeEvents("ad_request");
 
+    HeadlessHost& host = player->GetHost();
     Click(isVideo ? "ItemButton.MagicWand" : "SuccessPanel.NextLevelBtn");
+    const CalendarTime askedAt = host.Now();
     if (appearing > 0) {
-        player->Wait(appearing - 1);
-        EXPECT_EQ(State().stage, "GamePlayState");
-        EXPECT_THAT(State().popups, IsEmpty()) << "the game goes on while the ad is on its way";
+        Await("the play stage", [](const GameState& state) {
+            return state.stage == "GamePlayState" && state.popups.empty() && state.board;
+        });
+        const int moves = State().board->moves;
+        drive::Solve(*player, 1);
+        EXPECT_EQ(State().board->moves, moves + 1) << "the game goes on while the ad is on its way";
     }
-    player->Wait(1.5);
+    player->Wait(appearing + 2 - std::chrono::duration<double>(host.Now() - askedAt).count());
     ASSERT_EQ(State().ad, format);
     player->Wait(6);
     Click("Ad.Close");
