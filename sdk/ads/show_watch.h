@@ -101,9 +101,9 @@ public:
         FreeAfter(show, ClosingSeconds);
     }
 
-    /// The network has ended the show. Returns what it was; the show itself is kept a while for what it may
-    /// still be paid.
-    Show End(Show& show) {
+    /// The network has ended the show, which is kept a while for what it may still be paid. Returns it where
+    /// it is kept now; `show` is gone.
+    Show& End(Show& show) {
         const int number = show.number;
         ended_.push_back(std::move(show));
         std::erase_if(open_, [&](const Show& open) { return open.number == number; });

@@ -242,7 +242,7 @@ void RewardedAds::Free(RewardedShow& show) {
 }
 
 void RewardedAds::EndShow(RewardedShow& show, bool isRewarded) {
-    RewardedShow ended = showWatch_.End(show);
+    RewardedShow& ended = showWatch_.End(show);
     // What freeing the show has done already is not done again: the unit loads once for each show.
     if (!ended.isFreed) ClearShowedReqeustKey(ended.adUnitId, ended.shown);
     // Only now, so that a caller who asks for another video at once finds this one out of the way.
