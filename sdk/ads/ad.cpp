@@ -132,7 +132,7 @@ namespace testing {
 
 void ResetAds() {
     Ad::mOnApplicationResumeEvent.Clear();
-    AdsImpl::AdShown = false;
+    AdsImpl::AdShown.Clear();
     AdsImpl::IsBannerShown = false;
     InterstitialAds::mOnInterstitialAdLoadedEvent.Clear();
     InterstitialAds::mOnInterstitialAdLoadFailedEvent.Clear();

@@ -85,9 +85,9 @@ bool AdManager::ShowRewardedAd(const std::string& placement, const RewardList& r
                                       VideoCallback(std::move(rewardHandler)));
 }
 
-RewardCallback AdManager::VideoCallback(RewardCallback m_VideoSuccessAction) {
-    return [m_VideoSuccessAction = std::move(m_VideoSuccessAction), kept = clearedHandlers](bool isSuccess) {
-        if (m_VideoSuccessAction && kept == clearedHandlers) m_VideoSuccessAction(isSuccess);
+RewardCallback AdManager::VideoCallback(RewardCallback videoSuccessAction) {
+    return [videoSuccessAction = std::move(videoSuccessAction), kept = clearedHandlers](bool isSuccess) {
+        if (videoSuccessAction && kept == clearedHandlers) videoSuccessAction(isSuccess);
     };
 }
 

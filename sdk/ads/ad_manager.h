@@ -33,7 +33,7 @@ public:
     static bool ShowRewardedAd(const std::string& placement, const RewardList& rewardList,
                                const Dictionary& customData, RewardCallback rewardHandler);
     /// What the back-end is given to answer one request: the request's own handler, until it is cleared.
-    static RewardCallback VideoCallback(RewardCallback m_VideoSuccessAction);
+    static RewardCallback VideoCallback(RewardCallback videoSuccessAction);
     /// The handlers of the requests made so far hear nothing more.
     static void ClearRewardHandler();
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "sdk/ads/ad_sdk_config.h"
@@ -9,10 +10,32 @@
 
 namespace brightmere::sdk {
 
+/// The full-screen ads that are on screen, or whose show has been issued. Each show holds the screen in its
+/// own name, so that the end of one show, however late it comes, leaves another that is up as it was.
+class ShownAds {
+public:
+    /// A strategy, and its number for the show; 0 for a strategy that has one show at a time.
+    struct Holder {
+        const void* owner = nullptr;
+        int show = 0;
+        auto operator<=>(const Holder&) const = default;
+    };
+
+    void Hold(Holder holder) { holders_.insert(holder); }
+    /// Whether `holder` held the screen until now.
+    bool Release(Holder holder) { return holders_.erase(holder) > 0; }
+    bool IsHeldBy(Holder holder) const { return holders_.contains(holder); }
+    /// Some ad is on screen.
+    explicit operator bool() const { return !holders_.empty(); }
+    void Clear() { holders_.clear(); }
+
+private:
+    std::set<Holder> holders_;
+};
+
 class AdsImpl {
 public:
-    /// One flag for all full-screen formats, so the end of any show clears it.
-    static inline bool AdShown = false;
+    static inline ShownAds AdShown;
     /// The game wants the banner.
     static inline bool IsBannerShown = false;
 

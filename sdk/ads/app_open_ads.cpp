@@ -43,7 +43,7 @@ void AppOpenAds::OnAppOpenRevenuePaidEvent(const SingleUnitShow& show, const AdI
 }
 
 void AppOpenAds::OnAppOpenHiddenEvent(SingleUnitShow& show, const AdInfo& ad) {
-    AdsImpl::AdShown = false;
+    ReleaseScreen(show);
     FrequencyCap::RecordClose();
     Log(Describe("Hidden", ad));
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = show.shown.requestKey});

@@ -1,7 +1,10 @@
 // Keeps every show of the mediation open from its show call until the network itself ends it, with its close
-// or its failure, however late that comes, so that each callback acts on the show that it came for. A show
-// that is slow to appear, or to close once it has left the screen, is freed meanwhile: its owner answers the
-// caller and lets the unit load again. Freeing ends nothing: the show's later callbacks still count.
+// or its failure, however late that comes, so that each callback acts on the show that it came for, once. A
+// show that is slow to appear, or to close once it has left the screen, is freed meanwhile: its owner answers
+// // the caller and lets the unit load again. Freeing ends nothing: the show's later callbacks still count. A
+// show is ended before its network ends it only where it could take another show's callbacks: a show that
+// knows no name for its ad and has heard nothing, once its unit shows again, or the oldest, when too many are
+// open.
 #pragma once
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -29,6 +33,11 @@ struct WatchedShow {
     bool hasAppeared = false;
     /// The caller has been answered and the unit let go, by a watch or by the network's own end of the show.
     bool isFreed = false;
+    /// Its unit has shown again before its network said a word of it, so it is over, and the unit is the
+    /// later show's.
+    bool isAbandoned = false;
+    /// The callbacks that it has had; a network that repeats one is heard once.
+    std::vector<std::string_view> heard;
     /// Given by the watch.
     int number = 0;
 };
@@ -45,8 +54,8 @@ struct ShowWatchLimits {
 template <class Show>
 class ShowWatch : public ShowWatchLimits {
 public:
-    /// `onFree` answers the caller and lets the unit go, and marks the show freed. The owner lives as long as
-    /// the process, as the timers refer to it.
+    /// `onFree` answers the caller and lets the unit go, unless the show is abandoned, and marks the show
+    /// freed. The owner lives as long as the process, as the timers refer to it.
     ShowWatch(std::string_view logTag, std::function<void(Show&)> onFree)
         : logTag_(logTag), onFree_(std::move(onFree)) {}
     ShowWatch(const ShowWatch&) = delete;
@@ -54,20 +63,24 @@ public:
 
     /// Opens `show`, which has just been asked of the mediation. The reference stays good until `End`.
     Show& Begin(Show show) {
+        AbandonUnnamedSilentShowsOf(show.adUnitId);
+        if (open_.size() == MostOpenShows) GiveUp(open_.front());
         show.number = ++shows_;
         Show& open = open_.emplace_back(std::move(show));
         FreeAfter(open, AppearingSeconds);
         return open;
     }
 
-    /// `handler`, called with the open show that each callback of the mediation came for. A callback that
-    /// finds no open show, such as a second close, is ignored.
+    /// `handler`, called with the open show that each callback of the mediation came for, the first time
+    /// that the show has that callback. A callback that finds no open show, such as a second close, is
+    /// ignored.
     template <class Handler>
     auto ForShow(std::string_view callback, Handler handler) {
         return
             [this, callback, handler = std::move(handler)](const services::AdInfo& ad, const auto&... rest) {
-                if (Show* show = Open(ad)) return handler(*show, ad, rest...);
-                Ignore(callback, ad);
+                Show* show = Open(ad);
+                if (!show) return Ignore(callback, ad);
+                if (Hear(*show, callback)) handler(*show, ad, rest...);
             };
     }
 
@@ -76,8 +89,10 @@ public:
     auto ForShowOrEnded(std::string_view callback, Handler handler) {
         return
             [this, callback, handler = std::move(handler)](const services::AdInfo& ad, const auto&... rest) {
-                if (Show* show = Open(ad); show || (show = Ended(ad))) return handler(*show, ad, rest...);
-                Ignore(callback, ad);
+                Show* show = Open(ad);
+                if (!show) show = Ended(ad);
+                if (!show) return Ignore(callback, ad);
+                if (Hear(*show, callback)) handler(*show, ad, rest...);
             };
     }
 
@@ -94,6 +109,7 @@ public:
         const auto found = std::ranges::find(open_, number, &Show::number);
         return found != open_.end() ? &*found : nullptr;
     }
+    size_t OpenCount() const { return open_.size(); }
 
     /// The ad is on screen: from now on only game time counts towards freeing the show.
     void OnDisplayed(Show& show) {
@@ -114,6 +130,8 @@ public:
 private:
     /// Enough for the callbacks that follow a show's end closely.
     static constexpr size_t RememberedEnds = 16;
+    /// Far more than a player can have asked for while the network keeps silent.
+    static constexpr size_t MostOpenShows = 8;
 
     static bool IsOfAd(const Show& show, const services::AdInfo& ad) {
         return show.adUnitId == ad.adUnitId && show.instanceId == ad.instanceId && ad.instanceId != 0;
@@ -131,22 +149,55 @@ private:
             const auto latest = std::ranges::find_if(open_.rbegin(), open_.rend(), isOfUnit);
             return latest != open_.rend() ? &*latest : nullptr;
         }
-        // A show whose ad was not known when it was asked for learns it from its first callback.
-        const auto unnamed = std::ranges::find_if(
-            open_, [&](const Show& show) { return isOfUnit(show) && show.instanceId == 0; });
-        if (unnamed == open_.end()) return nullptr;
+        // A show whose ad was not known when it was asked for learns it from its first callback. The newest
+        // is the likeliest: an older one has heard something already, or it would have been given up.
+        const auto unnamed = std::ranges::find_if(open_.rbegin(), open_.rend(), [&](const Show& show) {
+            return isOfUnit(show) && show.instanceId == 0;
+        });
+        if (unnamed == open_.rend()) return nullptr;
         unnamed->instanceId = ad.instanceId;
         return &*unnamed;
-    }
-
-    Show* Ended(const services::AdInfo& ad) {
-        const auto found = std::ranges::find_if(ended_, [&](const Show& show) { return IsOfAd(show, ad); });
-        return found != ended_.end() ? &*found : nullptr;
     }
 
     void Ignore(std::string_view callback, const services::AdInfo& ad) const {
         ZoltLogger::Log(logTag_,
                         fmt::format("Ignored {} of {}, whose show has ended", callback, ad.adUnitId));
+    }
+
+    /// Whether this is the first time that `show` has `callback`.
+    bool Hear(Show& show, std::string_view callback) {
+        if (std::ranges::find(show.heard, callback) == show.heard.end()) {
+            show.heard.push_back(callback);
+            return true;
+        }
+        ZoltLogger::Log(logTag_, fmt::format("Ignored a repeated {} of {}", callback, show.adUnitId));
+        return false;
+    }
+
+    /// An earlier show of the unit that has heard nothing could never tell its own callbacks from those of
+    /// the show that begins: it is over. One whose ad has a name keeps hearing what names it.
+    void AbandonUnnamedSilentShowsOf(const std::string& adUnitId) {
+        const auto isUnnamedAndSilent = [&](const Show& show) {
+            return show.adUnitId == adUnitId && show.instanceId == 0 && show.heard.empty();
+        };
+        while (Show* silent = Newest(isUnnamedAndSilent)) {
+            silent->isAbandoned = true;
+            GiveUp(*silent);
+        }
+    }
+
+    /// Answers the show, if it has not been, and ends it. What it earns later still counts.
+    void GiveUp(Show& show) {
+        ZoltLogger::LogError(
+            logTag_,
+            fmt::format("The show of {} is given up, as its network has not ended it", show.adUnitId));
+        if (!show.isFreed) onFree_(show);
+        End(show);
+    }
+
+    Show* Ended(const services::AdInfo& ad) {
+        const auto found = std::ranges::find_if(ended_, [&](const Show& show) { return IsOfAd(show, ad); });
+        return found != ended_.end() ? &*found : nullptr;
     }
 
     void FreeAfter(Show& show, float seconds) {

@@ -44,21 +44,25 @@ bool SingleUnitAds::IsUnitReady() const {
     return Call(&AdMediation::IsReady, baseAdId);
 }
 
-void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
-                             Action onDismiss) {
+SingleUnitShow& SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData,
+                                        int64_t instanceId, Action onDismiss) {
     SingleUnitShow show;
     show.adUnitId = baseAdId;
     show.instanceId = instanceId;
     show.shown = Showing();
     show.onDismissHandler = std::move(onDismiss);
-    showWatch_.Begin(std::move(show));
+    SingleUnitShow& open = showWatch_.Begin(std::move(show));
     Call(&AdMediation::Show, traits_.kind, baseAdId, placement, services::ToJson(customData));
+    return open;
 }
 
 void SingleUnitAds::CloseShow(SingleUnitShow& show) {
     if (std::exchange(show.isFreed, true)) return;
-    ClearShowedReqeustKey(baseAdId, show.shown);
-    LoadAd();
+    // A show given up for the next one of its unit leaves the unit to that one.
+    if (!show.isAbandoned) {
+        ClearShowedReqeustKey(baseAdId, show.shown);
+        LoadAd();
+    }
     if (const Action handler = std::exchange(show.onDismissHandler, nullptr)) handler();
 }
 
@@ -68,7 +72,7 @@ void SingleUnitAds::EndShow(SingleUnitShow& show) {
 }
 
 void SingleUnitAds::Free(SingleUnitShow& show) {
-    AdsImpl::AdShown = false;
+    ReleaseScreen(show);
     CloseShow(show);
 }
 
@@ -99,12 +103,12 @@ void SingleUnitAds::RetryFailedLoad(const std::string& adUnitId, const AdError& 
 
 void SingleUnitAds::OnDisplayed(SingleUnitShow& show, const AdInfo& ad) {
     showWatch_.OnDisplayed(show);
-    AdsImpl::AdShown = true;
+    HoldScreen(show);
     Log(Describe("Displayed", ad));
 }
 
 void SingleUnitAds::OnDisplayFailed(SingleUnitShow& show, const AdInfo& ad, const AdError& error) {
-    AdsImpl::AdShown = false;
+    ReleaseScreen(show);
     Log(fmt::format("{}, code-{}, message-{}", Describe("DisplayFailed", ad), ToString(error.code),
                     error.message));
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "sdk/ads/ad.h"
+#include "sdk/ads/ads_impl.h"
 #include "sdk/ads/events/event_manager.h"
 #include "sdk/ads/show_watch.h"
 
@@ -42,15 +43,21 @@ protected:
     bool IsUnitReady() const;
     /// Shows the ad, whose fill was reported with `instanceId` (0 when it was not), for the caller of
     /// `onDismiss`.
-    void ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
-                  Action onDismiss);
+    SingleUnitShow& ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
+                             Action onDismiss);
     void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
                          const std::string& reportedReason);
     /// Loads the next ad, and answers the caller; a show that has been freed already does neither again.
     void CloseShow(SingleUnitShow& show);
     /// ... and the show's later callbacks are duplicates.
     void EndShow(SingleUnitShow& show);
-    SingleUnitShow* NewestShow() { return showWatch_.Newest(); }
+    void HoldScreen(const SingleUnitShow& show) { AdsImpl::AdShown.Hold({this, show.number}); }
+    /// Whether the show held it.
+    bool ReleaseScreen(const SingleUnitShow& show) { return AdsImpl::AdShown.Release({this, show.number}); }
+    SingleUnitShow* NewestShowOnScreen() {
+        return showWatch_.Newest(
+            [this](const SingleUnitShow& show) { return AdsImpl::AdShown.IsHeldBy({this, show.number}); });
+    }
     void Log(std::string_view message) const;
     std::string Describe(std::string_view event, const AdInfo& ad) const;
 

@@ -44,7 +44,7 @@ void SdkRig::Reset(services::Dictionary remoteValues) {
     Subscriptions::EndAll();
     interstitials_.reset();
     rewardedAds_.reset();
-    sdk::AdsImpl::AdShown = false;
+    sdk::AdsImpl::AdShown.Clear();
     sdk::ConversionEvents::OnConfigUpdated();
     stubs.state = {.remoteValues = std::move(remoteValues)};
 

@@ -1,8 +1,11 @@
 // Advertising as a player meets it.
+#include <csignal>
 #include <fstream>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include "engine/platform/preferences.h"
 #include "flow/sdk_glue/ad_controller.h"
 #include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
@@ -39,6 +42,16 @@ public:
         const bool hasAd = State().ad == "INTER";
         EnterGame();
         return hasAd;
+    }
+
+    /// At level 12, as a player who has learnt both the wand and the broom, and has none of either left.
+    void StartWithoutBoosters() {
+        StartAtLevel(12, {{"BoosterUnlock_RewardClaimed_MagicWand", 1},
+                          {"BoosterUseTutorial_Completed_MagicWand", 1},
+                          {"BoosterUnlock_RewardClaimed_Broom", 1},
+                          {"BoosterUseTutorial_Completed_Broom", 1},
+                          {std::string(DataKey::ItemMagicWandCount), 0},
+                          {std::string(DataKey::ItemBroomCount), 0}});
     }
 
     int WandsAfterVideoOf(double seconds) {
@@ -109,6 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
            Strategies{R"({"interstitial_logic_config": 2, "rewarded_ad_cs_config": 7})", "csv7.2", "csv7"},
            Strategies{R"({"interstitial_logic_config": 3, "rewarded_ad_cs_config": 8})", "csv7.3", "csv8"}));
 
+/// The remote configuration of each rewarded strategy.
+constexpr const char* EveryRewardedStrategy[] = {R"({"ads_single_rewarded_test": true})", "{}",
+                                                 R"({"rewarded_ad_cs_config": 7})",
+                                                 R"({"rewarded_ad_cs_config": 8})"};
+
 /// Every full-screen ad appears this long after it is asked for, while the game runs on.
 constexpr std::string_view SlowAds = R"({"ads": {"units": {"*": {"displayDelay": 6}}}})";
 
@@ -135,9 +153,7 @@ TEST_P(SlowVideoInPlayTest, EarnsAsAPromptOneAndEndsOnce) {
     EXPECT_EQ(DataManager::GetBoosterCount(ItemType::MagicWand), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRewarded, SlowVideoInPlayTest,
-                         Values(R"({"ads_single_rewarded_test": true})", "{}",
-                                R"({"rewarded_ad_cs_config": 7})", R"({"rewarded_ad_cs_config": 8})"));
+INSTANTIATE_TEST_SUITE_P(EveryRewarded, SlowVideoInPlayTest, ValuesIn(EveryRewardedStrategy));
 
 TEST_F(AdsInPlayTest, ASlowInterstitialOfTheSingleUnitEndsOnce) {
     Arrange("remote_config.json", R"({"ads_single_interstitial_test": true})");
@@ -268,12 +284,7 @@ TEST_P(TwoLateVideosInPlayTest, EachEarnsTheBoosterThatItWasAskedFor) {
     const auto& [remoteConfig, secondAfter] = GetParam();
     Arrange("remote_config.json", remoteConfig);
     Arrange("scenario.json", R"({"ads": {"units": {"*": {"displayDelay": 40}}}})");
-    StartAtLevel(12, {{"BoosterUnlock_RewardClaimed_MagicWand", 1},
-                      {"BoosterUseTutorial_Completed_MagicWand", 1},
-                      {"BoosterUnlock_RewardClaimed_Broom", 1},
-                      {"BoosterUseTutorial_Completed_Broom", 1},
-                      {std::string(DataKey::ItemMagicWandCount), 0},
-                      {std::string(DataKey::ItemBroomCount), 0}});
+    StartWithoutBoosters();
     Click("ItemButton.MagicWand");
     player->Wait(secondAfter);
     Click("ItemButton.Broom");
@@ -302,9 +313,70 @@ TEST_P(TwoLateVideosInPlayTest, EachEarnsTheBoosterThatItWasAskedFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRewarded, TwoLateVideosInPlayTest,
-                         Combine(Values(R"({"ads_single_rewarded_test": true})", "{}",
-                                        R"({"rewarded_ad_cs_config": 7})", R"({"rewarded_ad_cs_config": 8})"),
+                         Combine(ValuesIn(EveryRewardedStrategy),
                                  Values(10.0, sdk::ShowWatchLimits::AppearingSeconds + 1)));
+
+/// A strategy, and whether the game is killed rather than closed.
+class RewardUnderTheCardInPlayTest : public AdsInPlayTest,
+                                     public WithParamInterface<std::tuple<const char*, bool>> {};
+
+TEST_P(RewardUnderTheCardInPlayTest, IsKeptWhenTheGameEndsBeneathIt) {
+    const auto& [remoteConfig, isKilled] = GetParam();
+    Arrange("remote_config.json", remoteConfig);
+    InEarlierRun(
+        [&] {
+            StartWithoutBoosters();
+            Click("ItemButton.Broom");
+            Await("a video", [](const GameState& state) { return state.ad == "REWARDED"; });
+            player->Wait(7);
+            EXPECT_EQ(Preferences::GetInt("ZoltamoRewardedVideos"), 1) << "the network has rewarded it";
+            if (isKilled) kill(getpid(), SIGKILL);
+        },
+        isKilled ? SIGKILL : 0);
+    Start();
+    EnterGame();
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::Broom), 1);
+    player->Wait(6);
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::Broom), 1) << "and paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRewarded, RewardUnderTheCardInPlayTest,
+                         Combine(ValuesIn(EveryRewardedStrategy), Bool()));
+
+class LateVideoInPlayTest : public AdsInPlayTest, public WithParamInterface<const char*> {};
+
+TEST_P(LateVideoInPlayTest, PaysForTheTimeOnScreenAndNotForTheWait) {
+    Arrange("remote_config.json", GetParam());
+    Arrange("scenario.json", R"({"ads": {"units": {"*": {"displayDelay": 31, "lose": "reward"}}}})");
+    StartWithoutWands(8);
+    Click("ItemButton.MagicWand");
+    Await("a video", [](const GameState& state) { return state.ad == "REWARDED"; });
+    player->Wait(1);
+    Click("Ad.Close");
+    player->Wait(sdk::ShowWatchLimits::ClosingSeconds + 1);
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::MagicWand), 0);
+    const auto results = TakeEvents("ad_result");
+    ASSERT_THAT(results, SizeIs(1));
+    EXPECT_EQ(Text(results[0], "ad_result"), "Break");
+}
+
+TEST_P(LateVideoInPlayTest, IsNotPaidForATripAwayBeforeItAppears) {
+    Arrange("remote_config.json", GetParam());
+    Arrange("scenario.json", R"({"ads": {"units": {"*": {"displayDelay": 45, "failDisplay": true}}}})");
+    StartWithoutBoosters();
+    Click("ItemButton.Broom");
+    player->Wait(2);
+    player->SetInBackground(true);
+    player->Wait(25);
+    player->SetInBackground(false);
+    player->Wait(20);
+    EXPECT_EQ(DataManager::GetBoosterCount(ItemType::Broom), 0);
+    const auto results = TakeEvents("ad_result");
+    ASSERT_THAT(results, SizeIs(1));
+    EXPECT_EQ(Text(results[0], "ad_result"), "Failed");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRewarded, LateVideoInPlayTest, ValuesIn(EveryRewardedStrategy));
 
 }  // namespace
 }  // namespace brightmere::testing

@@ -23,6 +23,8 @@ using services::Call;
 using services::ZoltMaxAdsManager;
 
 constexpr float DismissWatchdogSeconds = 1;
+/// Enough for the callbacks of the last few shows.
+constexpr size_t RememberedCallbacks = 32;
 constexpr int32_t TimeoutErrorCode = -99999;
 
 ZoltAdInfo AdOrEmpty(const std::string& json) {
@@ -61,23 +63,41 @@ void InterstitialAds::SubscribeToPlugin() {
     mOnInterstitialAdLoadedEvent.Subscribe(std::bind_front(&InterstitialAds::OnLoadedText, this));
     mOnInterstitialAdLoadFailedEvent.Subscribe(std::bind_front(&InterstitialAds::OnLoadFailedText, this));
     mOnInterstitialAdDisplayedEvent.Subscribe([this](Text json) {
+        const ZoltAdInfo ad = AdOrEmpty(json);
+        if (IsRepeated("displayed", ad)) return;
         CancelDismissTask();
-        OnInterstitialAdDisplayedEvent(AdOrEmpty(json));
+        OnInterstitialAdDisplayedEvent(ad);
     });
     mOnInterstitialAdDisplayFailedEvent.Subscribe([this](Text json, Text errorJson) {
+        const ZoltAdInfo ad = AdOrEmpty(json);
+        if (IsRepeated("displayFailed", ad)) return;
         CancelDismissTask();
-        OnInterstitialAdDisplayFailedEvent(AdOrEmpty(json), ErrorOrEmpty(errorJson));
+        OnInterstitialAdDisplayFailedEvent(ad, ErrorOrEmpty(errorJson));
     });
     mOnInterstitialAdHiddenEvent.Subscribe([this](Text json) {
+        const ZoltAdInfo ad = AdOrEmpty(json);
+        if (IsRepeated("hidden", ad)) return;
         CancelDismissTask();
-        StatusManager::ContinueWithOnMainThread(
-            [this, json] { OnInterstitialAdHiddenEvent(AdOrEmpty(json)); });
+        StatusManager::ContinueWithOnMainThread([this, ad] { OnInterstitialAdHiddenEvent(ad); });
     });
     mOnInterstitialAdRevenuePaidEvent.Subscribe([this](Text json) {
-        if (const auto ad = DeserializeAdInfo(json)) OnInterstitialAdRevenuePaidEvent(*ad);
+        if (const auto ad = DeserializeAdInfo(json); ad && !IsRepeated("revenuePaid", *ad))
+            OnInterstitialAdRevenuePaidEvent(*ad);
     });
     mOnInterstitialAdClickedEvent.Subscribe(
         [](Text json) { Log(DescribeAd("OnInterstitialAdClickedEvent", AdOrEmpty(json))); });
+}
+
+bool InterstitialAds::IsRepeated(std::string_view callback, const ZoltAdInfo& ad) {
+    if (ad.cacheTime == 0) return false;
+    const auto heard = std::make_tuple(callback, ad.adUnitId, ad.cacheTime);
+    if (std::ranges::find(heardCallbacks_, heard) != heardCallbacks_.end()) {
+        Log(fmt::format("Ignored a repeated {} of {}", callback, ad.adUnitId));
+        return true;
+    }
+    heardCallbacks_.push_back(heard);
+    if (heardCallbacks_.size() > RememberedCallbacks) heardCallbacks_.pop_front();
+    return false;
 }
 
 void InterstitialAds::OnLoadedText(Text json) {
@@ -148,7 +168,7 @@ void InterstitialAds::ShowInterstitialAds(const ZoltAdInfo& interstitialAd, cons
     Call(&ZoltMaxAdsManager::showInterstitial, interstitialAd.adUnitId, interstitialAd.cacheTime, placement,
          customData.empty() ? "null" : services::ToJson(customData));
     StartDismissTask([this, interstitialAd, placement] { DismissTask(interstitialAd, placement); });
-    AdsImpl::AdShown = true;
+    HoldScreen();
 }
 
 void InterstitialAds::StartDismissTask(Action task) {
@@ -165,7 +185,7 @@ void InterstitialAds::DismissTask(const ZoltAdInfo& interstitialAd, const std::s
                                         {AdParameter::AdPlacement, placement},
                                         {AdParameter::AdPlatform, interstitialAd.networkName},
                                         {AdParameter::CacheSize, zoltAdsList.size()}});
-    AdsImpl::AdShown = false;
+    ReleaseScreen();
     RunDismissHandler();
     ZoltLogger::LogError(TAG, "Dismiss task occured");
 }

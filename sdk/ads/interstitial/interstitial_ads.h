@@ -2,6 +2,10 @@
 // callbacks, and makes up for those that never come: a load is given up, and a show counts as failed.
 #pragma once
 
+#include <deque>
+#include <tuple>
+
+#include "sdk/ads/ads_impl.h"
 #include "sdk/ads/base_ads.h"
 #include "sdk/ads/interstitial/interstitial_strategy.h"
 #include "sdk/core/statics_for_tests.h"
@@ -51,6 +55,12 @@ protected:
     void ShowInterstitialAds(const ZoltAdInfo& interstitialAd, const std::string& placement,
                              const Dictionary& customData);
     void CancelDismissTask() { ++dismissTaskNumber_; }
+    /// The plug-in shows one interstitial at a time; this strategy holds the screen for it, whatever the
+    /// other formats do meanwhile.
+    void HoldScreen() { AdsImpl::AdShown.Hold({this}); }
+    /// Whether the interstitial held it.
+    bool ReleaseScreen() { return AdsImpl::AdShown.Release({this}); }
+    bool HoldsScreen() const { return AdsImpl::AdShown.IsHeldBy({this}); }
     /// Answers the caller of the show, if it has not been answered yet.
     void RunDismissHandler();
 
@@ -66,6 +76,9 @@ protected:
     std::optional<InterLogicConfig::Config> logicConfig;
 
 private:
+    /// Whether the plug-in has told `callback` of this ad before. Each counts once; an ad that could not be
+    /// read cannot be told from another, and always counts.
+    bool IsRepeated(std::string_view callback, const ZoltAdInfo& ad);
     void OnLoadedText(Text json);
     void OnLoadFailedText(Text adUnitId, Text errorJson);
     static bool IsLoadTimeOut(CalendarTime loadStartTime);
@@ -75,6 +88,8 @@ private:
 
     /// When each unanswered load began.
     std::map<std::string, CalendarTime> loadingAdTimeDict;
+    /// The show callbacks of the latest ads, by name, unit and cache time.
+    std::deque<std::tuple<std::string_view, std::string, int64_t>> heardCallbacks_;
     /// Only the watchdog of this number may act. A handle would not do: it arrives a frame after the show
     /// call, possibly later than the callback that has to cancel it.
     int dismissTaskNumber_ = 0;

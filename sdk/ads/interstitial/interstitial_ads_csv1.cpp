@@ -38,10 +38,8 @@ bool InterstitialAdsCsv1::ShowInterstitialAd(const std::string& placement, const
     SendTriggerAndShow(AdFormat::INTER, baseAdId, placement, 1);
     StatusManager::Invoke(
         [this, placement, data = EventManager::FillCustomData(customData),
-         instanceId = ad ? ad->instanceId : 0, onDismiss = std::move(onDismiss)] {
-            ShowUnit(placement, data, instanceId, onDismiss);
-            AdsImpl::AdShown = true;
-        },
+         instanceId = ad ? ad->instanceId : 0,
+         onDismiss = std::move(onDismiss)] { HoldScreen(ShowUnit(placement, data, instanceId, onDismiss)); },
         delay);
     return true;
 }
@@ -58,7 +56,7 @@ void InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent(const SingleUnitShow& s
 }
 
 void InterstitialAdsCsv1::OnInterstitialHiddenEvent(SingleUnitShow& show, const AdInfo& ad) {
-    if (!std::exchange(AdsImpl::AdShown, false)) {
+    if (!ReleaseScreen(show)) {
         // The resume came first, and has closed the show.
         if (show.isFreed) EndShow(show);
         return;
@@ -70,14 +68,13 @@ void InterstitialAdsCsv1::OnInterstitialHiddenEvent(SingleUnitShow& show, const 
 }
 
 void InterstitialAdsCsv1::OnApplicationResumeEvent() {
-    if (!std::exchange(AdsImpl::AdShown, false)) return;
+    // Another format's ad, on screen or gone, is none of this strategy's business.
+    SingleUnitShow* show = NewestShowOnScreen();
+    if (!show) return;
+    ReleaseScreen(*show);
     FrequencyCap::RecordClose();
-    SingleUnitShow* show = NewestShow();
-    if (show && show->hasAppeared) return EndShow(*show);
-    if (show && !show->isFreed) return CloseShow(*show);
-    // No show of ours is up, yet the flag was: the resume closes as it always does, and loads again.
-    ClearShowedReqeustKey(baseAdId);
-    LoadAd();
+    if (show->hasAppeared) return EndShow(*show);
+    CloseShow(*show);
 }
 
 }  // namespace brightmere::sdk

@@ -41,7 +41,7 @@ void InterstitialAdsCsv7::OnInterstitialAdLoadFailedEvent(const std::string& /*a
 
 void InterstitialAdsCsv7::OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) {
     Log(DescribeAd("OnInterstitialAdHiddenEvent", ad));
-    if (std::exchange(AdsImpl::AdShown, false)) {
+    if (ReleaseScreen()) {
         ReportDismiss(ad);
         ClearShowedReqeustKey();
         RefillAfterShow();
@@ -51,7 +51,7 @@ void InterstitialAdsCsv7::OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) {
 }
 
 void InterstitialAdsCsv7::CloseAfterResume() {
-    AdsImpl::AdShown = false;
+    ReleaseScreen();
     RunDismissHandler();
     ClearShowedReqeustKey();
     RefillAfterShow();

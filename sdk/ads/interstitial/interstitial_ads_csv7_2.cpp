@@ -70,7 +70,7 @@ void InterstitialAdsCsv7_2::OnInterstitialAdLoadFailedEvent(const std::string& a
 void InterstitialAdsCsv7_2::OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) {
     FrequencyCap::RecordClose(ad.placement);
     Log(DescribeAd("OnInterstitialAdHiddenEvent", ad));
-    if (!std::exchange(AdsImpl::AdShown, false)) return;
+    if (!ReleaseScreen()) return;
     ReportDismiss(ad);
     FinishHiddenShow();
 }

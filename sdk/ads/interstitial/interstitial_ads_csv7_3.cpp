@@ -98,9 +98,9 @@ void InterstitialAdsCsv7_3::OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) {
     FrequencyCap::RecordClose(ad.placement);
     Log(DescribeAd("OnInterstitialAdHiddenEvent", ad));
     ReportDismiss(ad);
-    if (!AdsImpl::AdShown) return;
+    if (!HoldsScreen()) return;
     FinishHiddenShow();
-    AdsImpl::AdShown = false;
+    ReleaseScreen();
 }
 
 }  // namespace brightmere::sdk

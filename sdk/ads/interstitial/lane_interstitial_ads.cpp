@@ -100,11 +100,11 @@ void LaneInterstitialAds::CloseAfterResume() {
     ClearShowedReqeustKey();
     RefillAfterShow();
     RunDismissHandler();
-    AdsImpl::AdShown = false;
+    ReleaseScreen();
 }
 
 void LaneInterstitialAds::OnInterstitialAdDisplayedEvent(const ZoltAdInfo& ad) {
-    AdsImpl::AdShown = true;
+    HoldScreen();
     WaterfallInterstitialAds::OnInterstitialAdDisplayedEvent(ad);
 }
 

@@ -173,7 +173,7 @@ void WaterfallInterstitialAds::OnInterstitialAdDisplayedEvent(const ZoltAdInfo& 
 }
 
 void WaterfallInterstitialAds::OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) {
-    AdsImpl::AdShown = true;
+    HoldScreen();
     cachedInterAdInfo = ad;
     Log(fmt::format("{}, waterfall-{}", DescribeAd("OnInterstitialAdRevenuePaidEvent", ad), ad.waterfall));
     EventManager::TriggerAdLifecycleEvent(
@@ -183,7 +183,7 @@ void WaterfallInterstitialAds::OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo
 
 void WaterfallInterstitialAds::OnInterstitialAdDisplayFailedEvent(const ZoltAdInfo& ad,
                                                                   const ZoltAdError& error) {
-    AdsImpl::AdShown = false;
+    ReleaseScreen();
     Log(fmt::format("{}, error-{}", DescribeAd("OnInterstitialAdDisplayFailedEvent", ad), error.message));
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad,
                                           {.requestKey = showingRequestKey, .failReason = error.message});
@@ -208,7 +208,7 @@ void WaterfallInterstitialAds::OnApplicationResumeEvent() {
 void WaterfallInterstitialAds::ScheduleResumeCheck() {
     StatusManager::Invoke(
         [this] {
-            if (AdsImpl::AdShown) {
+            if (HoldsScreen()) {
                 CloseAfterResume();
             } else {
                 Log("OnApplicationResumeEvent");

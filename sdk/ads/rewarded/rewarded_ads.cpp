@@ -138,13 +138,11 @@ bool RewardedAds::ShowRewardedVideo(const std::string& placement, const RewardLi
     ShowAd(unit);
     SendTriggerAndShow(AdFormat::REWARDED, unit, placement, ReportedCacheSize(AdLifecycle::Display));
 
-    displaying_id = unit;
-    AdsImpl::AdShown = true;
     show.adUnitId = unit;
     show.instanceId = ad ? ad->instanceId : 0;
     show.shown = Showing();
     show.showTime = Time::UtcNow();
-    showWatch_.Begin(std::move(show));
+    HoldScreen(showWatch_.Begin(std::move(show)));
     Call(&AdMediation::Show, AdKind::Rewarded, unit, placement, data);
     return true;
 }
@@ -158,7 +156,10 @@ std::string RewardedAds::SerializeRewardList(const RewardList& rewardList) {
 }
 
 void RewardedAds::OnShowDisplayed(RewardedShow& show, const AdInfo& ad) {
+    show.displayedTime = Time::UtcNow();
     showWatch_.OnDisplayed(show);
+    // Again, if the watch has freed the show meanwhile: it is up now.
+    HoldScreen(show);
     OnRewardedAdDisplayedEvent(ad);
 }
 
@@ -181,10 +182,11 @@ void RewardedAds::OnRewardedAdReceivedRewardEvent(RewardedShow& show, const AdIn
     Log(DescribeAd("OnRewardedAdReceivedRewardEvent", ad));
     show.isRewardReceived = true;
     IncrementPreference(StatusConst::RewardedVideos);
+    Answer(show, true);
 }
 
 void RewardedAds::OnRewardedAdDisplayFailedEvent(RewardedShow& show, const AdInfo& ad, const AdError& error) {
-    LeaveScreen(show.adUnitId);
+    LeaveScreen(show);
     Log(fmt::format("{}, code-{}, message-{}", DescribeAd("OnRewardedAdDisplayFailedEvent", ad),
                     ToString(error.code), error.message));
     AdShowDetails details = ShowDetails(show);
@@ -194,7 +196,7 @@ void RewardedAds::OnRewardedAdDisplayFailedEvent(RewardedShow& show, const AdInf
 }
 
 void RewardedAds::OnRewardedAdHiddenEvent(RewardedShow& show, const AdInfo& ad) {
-    LeaveScreen(show.adUnitId);
+    LeaveScreen(show);
     Log(DescribeAd("OnRewardedAdHiddenEvent", ad));
     // The event tells what the network reported, which the play time may still overrule.
     AdShowDetails details = ShowDetails(show);
@@ -205,11 +207,10 @@ void RewardedAds::OnRewardedAdHiddenEvent(RewardedShow& show, const AdInfo& ad) 
 }
 
 void RewardedAds::OnApplicationResumeEvent() {
-    // The video on screen, or else the one on its way.
+    // Only a video that is up can have sent the player away; one on its way answers for itself.
     const RewardedShow* show =
-        showWatch_.Newest([](const RewardedShow& open) { return !open.isFreed && open.hasAppeared; });
-    if (!show) show = showWatch_.Newest([](const RewardedShow& open) { return !open.isFreed; });
-    if (!AdsImpl::AdShown || !show || !HasPlayedLongEnough(*show)) return;
+        showWatch_.Newest([this](const RewardedShow& open) { return open.hasAppeared && IsOnScreen(open); });
+    if (!show || !HasPlayedLongEnough(*show)) return;
     StatusManager::Invoke(
         [this, number = show->number] {
             if (RewardedShow* stillOpen = showWatch_.Numbered(number)) Answer(*stillOpen, true);
@@ -218,7 +219,7 @@ void RewardedAds::OnApplicationResumeEvent() {
 }
 
 bool RewardedAds::HasPlayedLongEnough(const RewardedShow& show) {
-    return Time::UtcNow() - show.showTime > RewardingPlayTime;
+    return Time::UtcNow() - show.displayedTime.value_or(show.showTime) > RewardingPlayTime;
 }
 
 void RewardedAds::Answer(RewardedShow& show, bool isRewarded) {
@@ -227,17 +228,25 @@ void RewardedAds::Answer(RewardedShow& show, bool isRewarded) {
     if (show.rewardCallback) show.rewardCallback(isRewarded);
 }
 
-void RewardedAds::LeaveScreen(const std::string& adUnitId) {
-    AdsImpl::AdShown = false;
-    if (displaying_id == adUnitId) displaying_id.clear();
+void RewardedAds::HoldScreen(const RewardedShow& show) {
+    AdsImpl::AdShown.Hold({this, show.number});
+    displaying_id = show.adUnitId;
+}
+
+void RewardedAds::LeaveScreen(const RewardedShow& show) {
+    AdsImpl::AdShown.Release({this, show.number});
+    const RewardedShow* up = showWatch_.Newest([this](const RewardedShow& open) { return IsOnScreen(open); });
+    displaying_id = up ? up->adUnitId : "";
 }
 
 void RewardedAds::Free(RewardedShow& show) {
     if (std::exchange(show.isFreed, true)) return;
-    LeaveScreen(show.adUnitId);
-    ClearShowedReqeustKey(show.adUnitId, show.shown);
+    LeaveScreen(show);
     // What the close would decide, if the ad has been on screen.
     Answer(show, show.isRewardReceived || (show.hasAppeared && HasPlayedLongEnough(show)));
+    // A show given up for the next one of its unit leaves the unit to that one.
+    if (show.isAbandoned) return;
+    ClearShowedReqeustKey(show.adUnitId, show.shown);
     RequestAfterShow(show.adUnitId);
 }
 

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "sdk/ads/ads_impl.h"
 #include "sdk/ads/base_ads.h"
 #include "sdk/ads/events/event_manager.h"
 #include "sdk/ads/show_watch.h"
@@ -17,6 +18,8 @@ struct RewardedShow : WatchedShow {
     std::string rewardData;
     bool isRewardReceived = false;
     CalendarTime showTime;
+    /// When the ad came on screen, from which the time that it has been watched counts.
+    std::optional<CalendarTime> displayedTime;
     /// What the caller has heard: nothing yet, no reward, or the reward.
     std::optional<bool> answer;
 };
@@ -35,7 +38,9 @@ public:
     void InitializeRewardedAds();
     virtual bool IsRewardedAvailable() const = 0;
     /// When it answers true, `callback` learns whether the reward was earned: once, or for a video that is so
-    /// late that the watch has answered "no", a second time when it earns the reward after all.
+    /// late that the watch has answered "no", a second time when it earns the reward after all. The reward is
+    /// answered as soon as the network reports it, while the ad may still be on screen, so that a player
+    /// who closes the game under the ad keeps it.
     bool ShowRewardedVideo(const std::string& placement, const RewardList& rewardList,
                            const Dictionary& customData, RewardCallback callback);
 
@@ -53,8 +58,8 @@ protected:
     virtual std::string RequestTypeOf(const std::string& adUnitId) const = 0;
     /// For the event of that moment.
     virtual int ReportedCacheSize(AdLifecycle /*moment*/) const { return GetCacheSize(); }
-    virtual void OnRewardedAdDisplayedEvent(const AdInfo& ad);
-    /// Rewards a player who comes back long after the show began, without waiting for its close.
+    /// Rewards a player who comes back to a video that has been on screen long enough, without waiting for
+    /// its close.
     virtual void OnApplicationResumeEvent();
 
     static void Log(std::string_view message);
@@ -72,10 +77,15 @@ protected:
 private:
     void Load(const std::string& adUnitId);
     static std::string SerializeRewardList(const RewardList& rewardList);
+    /// By the time that it has been on screen, or since its show call if its network never said when it
+    /// appeared.
     static bool HasPlayedLongEnough(const RewardedShow& show);
     /// The caller hears "no reward" at most once, and the reward at most once, and nothing after the reward.
     static void Answer(RewardedShow& show, bool isRewarded);
-    void LeaveScreen(const std::string& adUnitId);
+    bool IsOnScreen(const RewardedShow& show) const { return AdsImpl::AdShown.IsHeldBy({this, show.number}); }
+    void HoldScreen(const RewardedShow& show);
+    /// `displaying_id` follows the newest video that is still up.
+    void LeaveScreen(const RewardedShow& show);
     /// Answers the caller and lets the unit go, before the network has ended the show.
     void Free(RewardedShow& show);
     void EndShow(RewardedShow& show, bool isRewarded);
@@ -86,6 +96,7 @@ private:
     void OnRewardedAdLoadedEvent(const AdInfo& ad);
     void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdError& error);
     void OnShowDisplayed(RewardedShow& show, const AdInfo& ad);
+    static void OnRewardedAdDisplayedEvent(const AdInfo& ad);
     void OnRewardedAdDisplayFailedEvent(RewardedShow& show, const AdInfo& ad, const AdError& error);
     void OnRewardedAdHiddenEvent(RewardedShow& show, const AdInfo& ad);
     void OnRewardedAdReceivedRewardEvent(RewardedShow& show, const AdInfo& ad);

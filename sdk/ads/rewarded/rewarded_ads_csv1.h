@@ -1,7 +1,6 @@
 // The rewarded strategy with one unit.
 #pragma once
 
-#include "sdk/ads/ads_impl.h"
 #include "sdk/ads/rewarded/base_unit_rewarded_ads.h"
 
 namespace brightmere::sdk {
@@ -22,11 +21,6 @@ private:
     /// Nothing is counted: the one ad is there at its fill and its show, and gone otherwise.
     int ReportedCacheSize(AdLifecycle moment) const override {
         return moment == AdLifecycle::Loaded || moment == AdLifecycle::Display ? 1 : 0;
-    }
-
-    void OnRewardedAdDisplayedEvent(const AdInfo& ad) override {
-        AdsImpl::AdShown = true;
-        RewardedAds::OnRewardedAdDisplayedEvent(ad);
     }
 
     /// Here only the close decides about the reward.

@@ -1,11 +1,15 @@
+#include <fmt/format.h>
+
 #include "sdk/ads/show_watch.h"
 #include "tests/sdk/ads/ads_test.h"
+#include "tests/sdk/ads/rearranging_mediation.h"
 
 namespace brightmere::testing {
 namespace {
 
 using sdk::AdManager;
 using sdk::ShowWatchLimits;
+using Treatment = RearrangingMediation::Treatment;
 using namespace std::literals;
 
 constexpr Strategy Csv1{"csv1", R"("ads_single_rewarded_test": true)"};
@@ -13,7 +17,38 @@ constexpr Strategy Csv3{"csv3", ""};
 constexpr Strategy Csv7{"csv7", R"("rewarded_ad_cs_config": 7)"};
 constexpr Strategy Csv8{"csv8", R"("rewarded_ad_cs_config": 8)"};
 
-class EveryRewardedTest : public AdsTest, public WithParamInterface<Strategy> {};
+class EveryRewardedTest : public AdsTest, public WithParamInterface<Strategy> {
+public:
+    struct Treated {
+        std::string unit;
+        std::string callback;
+        Treatment treatment;
+    };
+
+    /// Starts the ads behind a mediation that passes their callbacks on as `mediation` is told, from the
+    /// start as `treated` says.
+    void StartRearranged(std::string_view remote, std::string_view units = {},
+                         const std::vector<Treated>& treated = {}) {
+        StartSdkWith(remote, units);
+        mediation.emplace();
+        for (const auto& [unit, callback, treatment] : treated) mediation->Treat(unit, callback, treatment);
+        AdManager::Initialize(config);
+        RunSeconds(1);
+    }
+
+    /// Asks for a video whose caller adds what it hears to `heard`.
+    bool ShowRewardedFor(std::string_view caller) {
+        const bool isStarted =
+            AdManager::ShowRewardedAd(std::string(caller), {}, {}, [this, caller](bool isEarned) {
+                heard.push_back(fmt::format("{} {}", caller, isEarned ? "rewarded" : "not rewarded"));
+            });
+        RunFrames();
+        return isStarted;
+    }
+
+    std::optional<RearrangingMediation> mediation;
+    std::vector<std::string> heard;
+};
 
 TEST_P(EveryRewardedTest, RewardsAWatchedVideoButNotOneClosedEarly) {
     StartAds(WithFloors(GetParam().remote));
@@ -100,6 +135,104 @@ TEST_P(EveryRewardedTest, ACloseLaterThanTheWatchStillRewardsTheTimeWatched) {
     EXPECT_THAT(rewards, Contains(true).Times(1));
     EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Break")) << "the network reported no reward";
     EXPECT_THAT(Events("reward_ad_over"), SizeIs(1));
+}
+
+TEST_P(EveryRewardedTest, PaysTheRewardAsItIsReportedAndCountsEachCallbackOnce) {
+    StartRearranged(GetParam().remote);
+    for (const char* callback : {"displayed", "revenuePaid", "receivedReward", "hidden"})
+        mediation->Treat("video", callback, Treatment::Repeat);
+    ASSERT_TRUE(ShowRewarded());
+    RunSeconds(5.5);
+    EXPECT_THAT(rewards, ElementsAre(true)) << "before the close";
+    CloseAdAfter(0);
+    RunSeconds(1);
+    EXPECT_THAT(rewards, ElementsAre(true));
+    EXPECT_EQ(Preferences::GetInt("ZoltamoRewardedVideos"), 1);
+    EXPECT_THAT(Events("ad_impression"), SizeIs(1));
+    EXPECT_EQ(Preferences::GetInt("history_rewards_count_csv3"), 1);
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Success"));
+
+    // A reward that the network reports only after the close, twice.
+    mediation->Treat("video", "receivedReward", Treatment::Hold);
+    ASSERT_TRUE(ShowRewarded());
+    CloseAdAfter(6);
+    RunSeconds(1);
+    EXPECT_THAT(rewards, ElementsAre(true, false));
+    mediation->Release();
+    EXPECT_THAT(rewards, ElementsAre(true, false, true));
+    EXPECT_EQ(Preferences::GetInt("ZoltamoRewardedVideos"), 2);
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Success", "Break"));
+}
+
+TEST_P(EveryRewardedTest, CountsTimeOnScreenFromTheMomentTheVideoAppears) {
+    StartAds(GetParam().remote, R"("video": {"displayDelay": [31, 0], "lose": "reward"})");
+    ASSERT_TRUE(ShowRewarded());
+    RunSeconds(31.5);
+    CloseAdAfter(1);
+    RunSeconds(1);
+    EXPECT_THAT(rewards, ElementsAre(false)) << "it was on screen for a second";
+    ASSERT_TRUE(ShowRewarded());
+    CloseAdAfter(20.5);
+    EXPECT_THAT(rewards, ElementsAre(false, true)) << "a prompt video";
+}
+
+TEST_P(EveryRewardedTest, AResumePaysNothingForAVideoStillOnItsWay) {
+    StartAds(GetParam().remote, R"("video": {"displayDelay": 45, "failDisplay": true})");
+    ASSERT_TRUE(ShowRewarded());
+    RunSeconds(2);
+    engine->SetInBackground(true);
+    RunFrames();
+    host.startedAt += 25s;
+    engine->SetInBackground(false);
+    RunSeconds(1);
+    EXPECT_THAT(rewards, IsEmpty());
+    RunSeconds(45);
+    EXPECT_THAT(rewards, ElementsAre(false));
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Failed"));
+}
+
+TEST_P(EveryRewardedTest, AFreedVideosLateCloseLeavesTheAdOnScreenAsItWas) {
+    StartRearranged(fmt::format(R"({}{}"ads_single_interstitial_test": true)", GetParam().remote,
+                                *GetParam().remote ? ", " : ""));
+    config->SetFrequencyCapping(60);
+    mediation->Treat("video", "hidden", Treatment::Hold);
+    const auto freeVideo = [this] {
+        ASSERT_TRUE(ShowRewarded());
+        CloseAdAfter(6);
+        RunSeconds(ShowWatchLimits::ClosingSeconds + 1);
+    };
+
+    freeVideo();
+    ASSERT_TRUE(ShowInterstitial());
+    mediation->Release();
+    EXPECT_TRUE(AdManager::IsAdShown()) << "the interstitial is still up";
+    CloseAdAfter(2.5);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_THAT(Events("ad_result", {"ad_format", "ad_result"}),
+                ElementsAre("REWARDED Success", "INTER Success"));
+    EXPECT_THAT(Requests("INTER"), SizeIs(2)) << "loaded once after its close";
+    EXPECT_FALSE(ShowInterstitial()) << "its close has started the cap";
+
+    mediation->Treat("video", "hidden", Treatment::Hold);
+    freeVideo();
+    ASSERT_TRUE(ShowRewarded());
+    mediation->Release();
+    EXPECT_TRUE(AdManager::IsAdShown()) << "the second video plays on";
+    CloseAdAfter(5.1);
+    EXPECT_FALSE(AdManager::IsAdShown());
+    EXPECT_THAT(rewards, ElementsAre(true, true, true));
+}
+
+TEST_P(EveryRewardedTest, AShowThatNeverHeardFromItsNetworkTakesNoCallbackOfTheNext) {
+    // Neither fill names its ad, and the first show's failure is lost.
+    StartRearranged(GetParam().remote,
+                    R"("video": {"failDisplay": [true, false], "lose": ["displayFailed", ""]})",
+                    {{"video", "loaded", Treatment::Unname}});
+    ASSERT_TRUE(ShowRewardedFor("broom"));
+    RunSeconds(ShowWatchLimits::AppearingSeconds + 1);
+    ASSERT_TRUE(ShowRewardedFor("wand"));
+    CloseAdAfter(5.1);
+    EXPECT_THAT(heard, ElementsAre("broom not rewarded", "wand rewarded"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedTest, Values(Csv1, Csv3, Csv7, Csv8));
