@@ -1,6 +1,7 @@
 // The back-end behind the ad facade.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -18,7 +19,12 @@ public:
     struct Holder {
         const void* owner = nullptr;
         int show = 0;
-        auto operator<=>(const Holder&) const = default;
+
+        bool operator==(const Holder&) const = default;
+        /// Pointers to unrelated objects are ordered only by `std::less`.
+        bool operator<(const Holder& other) const {
+            return owner == other.owner ? show < other.show : std::less<const void*>()(owner, other.owner);
+        }
     };
 
     void Hold(Holder holder) { holders_.insert(holder); }

@@ -1,10 +1,10 @@
 // Keeps every show of the mediation open from its show call until the network itself ends it, with its close
 // or its failure, however late that comes, so that each callback acts on the show that it came for, once. A
 // show that is slow to appear, or to close once it has left the screen, is freed meanwhile: its owner answers
-// // the caller and lets the unit load again. Freeing ends nothing: the show's later callbacks still count. A
-// show is ended before its network ends it only where it could take another show's callbacks: a show that
-// knows no name for its ad and has heard nothing, once its unit shows again, or the oldest, when too many are
-// open.
+// the caller and lets the unit load again. Freeing ends nothing: the show's later callbacks still count. A
+// show is ended before its network ends it only where it would take another show's callbacks, or pile up: a
+// show that knows no name for its ad and has heard nothing, once its unit shows another such ad, or the
+// oldest, when too many are open.
 #pragma once
 
 #include <algorithm>
@@ -31,10 +31,10 @@ struct WatchedShow {
     int64_t instanceId = 0;
     ShownAd shown;
     bool hasAppeared = false;
-    /// The caller has been answered and the unit let go, by a watch or by the network's own end of the show.
+    /// The caller has been answered, by a watch or by the network's own end of the show.
     bool isFreed = false;
-    /// Its unit has shown again before its network said a word of it, so it is over, and the unit is the
-    /// later show's.
+    /// Its unit has shown another unnamed ad before its network said a word of this one, so it is over, and
+    /// the unit is the later show's.
     bool isAbandoned = false;
     /// The callbacks that it has had; a network that repeats one is heard once.
     std::vector<std::string_view> heard;
@@ -54,17 +54,20 @@ struct ShowWatchLimits {
 template <class Show>
 class ShowWatch : public ShowWatchLimits {
 public:
-    /// `onFree` answers the caller and lets the unit go, unless the show is abandoned, and marks the show
-    /// freed. The owner lives as long as the process, as the timers refer to it.
+    /// `onFree` lets go of the show's place on the screen and, the first time, marks the show freed, lets
+    /// the unit go unless the show is abandoned, and last answers the caller, who may ask for another show at
+    /// once. It is called again for a freed show whose ad has appeared since, once its close is overdue. The
+    /// owner lives as long as the process, as the timers refer to it.
     ShowWatch(std::string_view logTag, std::function<void(Show&)> onFree)
         : logTag_(logTag), onFree_(std::move(onFree)) {}
     ShowWatch(const ShowWatch&) = delete;
     ShowWatch& operator=(const ShowWatch&) = delete;
 
-    /// Opens `show`, which has just been asked of the mediation. The reference stays good until `End`.
+    /// Opens `show`, which has just been asked of the mediation. The reference stays good until `End`. It
+    /// may end older shows, and answer their callers, first.
     Show& Begin(Show show) {
-        AbandonUnnamedSilentShowsOf(show.adUnitId);
-        if (open_.size() == MostOpenShows) GiveUp(open_.front());
+        if (show.instanceId == 0) AbandonUnnamedSilentShowsOf(show.adUnitId);
+        if (open_.size() >= MostOpenShows) GiveUp(open_.front());
         show.number = ++shows_;
         Show& open = open_.emplace_back(std::move(show));
         FreeAfter(open, AppearingSeconds);
@@ -174,8 +177,9 @@ private:
         return false;
     }
 
-    /// An earlier show of the unit that has heard nothing could never tell its own callbacks from those of
-    /// the show that begins: it is over. One whose ad has a name keeps hearing what names it.
+    /// An earlier unnamed show of the unit that has heard nothing could never tell its own callbacks from
+    /// those of the unnamed show that begins: it is over. One whose ad has a name keeps hearing what names
+    /// it, and one that meets a named show still takes the names that no other show has.
     void AbandonUnnamedSilentShowsOf(const std::string& adUnitId) {
         const auto isUnnamedAndSilent = [&](const Show& show) {
             return show.adUnitId == adUnitId && show.instanceId == 0 && show.heard.empty();
@@ -186,13 +190,13 @@ private:
         }
     }
 
-    /// Answers the show, if it has not been, and ends it. What it earns later still counts.
+    /// Ends the show, and then frees it, so that the caller who hears of it may ask for another. What names
+    /// its ad later still counts as for any ended show.
     void GiveUp(Show& show) {
         ZoltLogger::LogError(
             logTag_,
             fmt::format("The show of {} is given up, as its network has not ended it", show.adUnitId));
-        if (!show.isFreed) onFree_(show);
-        End(show);
+        onFree_(End(show));
     }
 
     Show* Ended(const services::AdInfo& ad) {
@@ -204,7 +208,8 @@ private:
         StatusManager::Invoke(
             [this, number = show.number, hasAppeared = show.hasAppeared] {
                 Show* late = Numbered(number);
-                if (!late || late->isFreed || late->hasAppeared != hasAppeared) return;
+                // A show freed before it appeared still lets go of the screen once its ad has come and gone.
+                if (!late || late->hasAppeared != hasAppeared || (late->isFreed && !hasAppeared)) return;
                 ZoltLogger::LogError(
                     logTag_,
                     fmt::format("The show of {} is let go: no callback has ended it yet", late->adUnitId));

@@ -67,8 +67,8 @@ void SingleUnitAds::CloseShow(SingleUnitShow& show) {
 }
 
 void SingleUnitAds::EndShow(SingleUnitShow& show) {
-    CloseShow(show);
-    showWatch_.End(show);
+    // Ended first, as the caller who hears of the close may ask for another show at once.
+    CloseShow(showWatch_.End(show));
 }
 
 void SingleUnitAds::Free(SingleUnitShow& show) {

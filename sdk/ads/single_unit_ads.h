@@ -47,7 +47,7 @@ protected:
                              Action onDismiss);
     void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
                          const std::string& reportedReason);
-    /// Loads the next ad, and answers the caller; a show that has been freed already does neither again.
+    /// Loads the next ad, and last answers the caller; a show that has been freed already does neither again.
     void CloseShow(SingleUnitShow& show);
     /// ... and the show's later callbacks are duplicates.
     void EndShow(SingleUnitShow& show);

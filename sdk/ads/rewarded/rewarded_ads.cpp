@@ -157,6 +157,7 @@ std::string RewardedAds::SerializeRewardList(const RewardList& rewardList) {
 
 void RewardedAds::OnShowDisplayed(RewardedShow& show, const AdInfo& ad) {
     show.displayedTime = Time::UtcNow();
+    show.displayedGameTime = Time::UnscaledTime();
     showWatch_.OnDisplayed(show);
     // Again, if the watch has freed the show meanwhile: it is up now.
     HoldScreen(show);
@@ -219,44 +220,58 @@ void RewardedAds::OnApplicationResumeEvent() {
 }
 
 bool RewardedAds::HasPlayedLongEnough(const RewardedShow& show) {
-    return Time::UtcNow() - show.displayedTime.value_or(show.showTime) > RewardingPlayTime;
+    return TimeOnScreen(show) > RewardingPlayTime;
+}
+
+std::chrono::duration<double> RewardedAds::TimeOnScreen(const RewardedShow& show) {
+    if (!show.displayedTime) return Time::UtcNow() - show.showTime;
+    const std::chrono::duration<double> offScreen{Time::UnscaledTime() - show.displayedGameTime};
+    return Time::UtcNow() - *show.displayedTime - offScreen;
 }
 
 void RewardedAds::Answer(RewardedShow& show, bool isRewarded) {
     if (show.answer == true || (show.answer && !isRewarded)) return;
     show.answer = isRewarded;
-    if (show.rewardCallback) show.rewardCallback(isRewarded);
+    // A copy: the caller may ask for another video, which may end this show.
+    if (const RewardCallback callback = show.rewardCallback) callback(isRewarded);
 }
 
 void RewardedAds::HoldScreen(const RewardedShow& show) {
     AdsImpl::AdShown.Hold({this, show.number});
-    displaying_id = show.adUnitId;
+    UpdateDisplayingId();
 }
 
 void RewardedAds::LeaveScreen(const RewardedShow& show) {
     AdsImpl::AdShown.Release({this, show.number});
+    UpdateDisplayingId();
+}
+
+void RewardedAds::UpdateDisplayingId() {
     const RewardedShow* up = showWatch_.Newest([this](const RewardedShow& open) { return IsOnScreen(open); });
     displaying_id = up ? up->adUnitId : "";
 }
 
 void RewardedAds::Free(RewardedShow& show) {
-    if (std::exchange(show.isFreed, true)) return;
     LeaveScreen(show);
     // What the close would decide, if the ad has been on screen.
-    Answer(show, show.isRewardReceived || (show.hasAppeared && HasPlayedLongEnough(show)));
+    const bool isRewarded = show.isRewardReceived || (show.hasAppeared && HasPlayedLongEnough(show));
     // A show given up for the next one of its unit leaves the unit to that one.
-    if (show.isAbandoned) return;
-    ClearShowedReqeustKey(show.adUnitId, show.shown);
-    RequestAfterShow(show.adUnitId);
+    if (!std::exchange(show.isFreed, true) && !show.isAbandoned) {
+        ClearShowedReqeustKey(show.adUnitId, show.shown);
+        RequestAfterShow(show.adUnitId);
+    }
+    Answer(show, isRewarded);
 }
 
 void RewardedAds::EndShow(RewardedShow& show, bool isRewarded) {
     RewardedShow& ended = showWatch_.End(show);
     // What freeing the show has done already is not done again: the unit loads once for each show.
-    if (!ended.isFreed) ClearShowedReqeustKey(ended.adUnitId, ended.shown);
-    // Only now, so that a caller who asks for another video at once finds this one out of the way.
+    if (!ended.isFreed) {
+        ClearShowedReqeustKey(ended.adUnitId, ended.shown);
+        RequestAfterShow(ended.adUnitId);
+    }
+    // Last, as the caller may ask for another video at once.
     Answer(ended, isRewarded);
-    if (!ended.isFreed) RequestAfterShow(ended.adUnitId);
 }
 
 }  // namespace brightmere::sdk

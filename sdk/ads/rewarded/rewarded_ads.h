@@ -18,8 +18,10 @@ struct RewardedShow : WatchedShow {
     std::string rewardData;
     bool isRewardReceived = false;
     CalendarTime showTime;
-    /// When the ad came on screen, from which the time that it has been watched counts.
+    /// When the ad came on screen, by the calendar and by the game's clock, which stands still while an ad
+    /// is up: what the game has run since is time off screen.
     std::optional<CalendarTime> displayedTime;
+    double displayedGameTime = 0;
     /// What the caller has heard: nothing yet, no reward, or the reward.
     std::optional<bool> answer;
 };
@@ -37,8 +39,8 @@ public:
     /// Subscribes to the mediation, and makes the first request.
     void InitializeRewardedAds();
     virtual bool IsRewardedAvailable() const = 0;
-    /// When it answers true, `callback` learns whether the reward was earned: once, or for a video that is so
-    /// late that the watch has answered "no", a second time when it earns the reward after all. The reward is
+    /// When it answers true, `callback` learns whether the reward was earned: once, or, when it has heard
+    /// "no" from a watch or from a close, a second time if the reward is earned after all. The reward is
     /// answered as soon as the network reports it, while the ad may still be on screen, so that a player
     /// who closes the game under the ad keeps it.
     bool ShowRewardedVideo(const std::string& placement, const RewardList& rewardList,
@@ -80,13 +82,16 @@ private:
     /// By the time that it has been on screen, or since its show call if its network never said when it
     /// appeared.
     static bool HasPlayedLongEnough(const RewardedShow& show);
+    static std::chrono::duration<double> TimeOnScreen(const RewardedShow& show);
     /// The caller hears "no reward" at most once, and the reward at most once, and nothing after the reward.
     static void Answer(RewardedShow& show, bool isRewarded);
     bool IsOnScreen(const RewardedShow& show) const { return AdsImpl::AdShown.IsHeldBy({this, show.number}); }
     void HoldScreen(const RewardedShow& show);
-    /// `displaying_id` follows the newest video that is still up.
     void LeaveScreen(const RewardedShow& show);
-    /// Answers the caller and lets the unit go, before the network has ended the show.
+    /// `displaying_id` follows the newest video that is up.
+    void UpdateDisplayingId();
+    /// Answers the caller and lets the unit go, before the network has ended the show; again, a show that
+    /// has appeared since only lets go of the screen, and may earn its reward.
     void Free(RewardedShow& show);
     void EndShow(RewardedShow& show, bool isRewarded);
     static AdShowDetails ShowDetails(const RewardedShow& show) {

@@ -23,7 +23,7 @@ private:
         return moment == AdLifecycle::Loaded || moment == AdLifecycle::Display ? 1 : 0;
     }
 
-    /// Here only the close decides about the reward.
+    /// Here the reward waits for the network, or for the close.
     void OnApplicationResumeEvent() override {}
 };
 

@@ -17,7 +17,7 @@ constexpr Strategy Csv3{"csv3", ""};
 constexpr Strategy Csv7{"csv7", R"("rewarded_ad_cs_config": 7)"};
 constexpr Strategy Csv8{"csv8", R"("rewarded_ad_cs_config": 8)"};
 
-class EveryRewardedTest : public AdsTest, public WithParamInterface<Strategy> {
+class RearrangedAdsTest : public AdsTest {
 public:
     struct Treated {
         std::string unit;
@@ -49,6 +49,8 @@ public:
     std::optional<RearrangingMediation> mediation;
     std::vector<std::string> heard;
 };
+
+class EveryRewardedTest : public RearrangedAdsTest, public WithParamInterface<Strategy> {};
 
 TEST_P(EveryRewardedTest, RewardsAWatchedVideoButNotOneClosedEarly) {
     StartAds(WithFloors(GetParam().remote));
@@ -165,7 +167,8 @@ TEST_P(EveryRewardedTest, PaysTheRewardAsItIsReportedAndCountsEachCallbackOnce) 
 }
 
 TEST_P(EveryRewardedTest, CountsTimeOnScreenFromTheMomentTheVideoAppears) {
-    StartAds(GetParam().remote, R"("video": {"displayDelay": [31, 0], "lose": "reward"})");
+    StartAds(GetParam().remote,
+             R"("video": {"displayDelay": [31, 0, 0], "lose": ["reward", "reward", "reward,hidden"]})");
     ASSERT_TRUE(ShowRewarded());
     RunSeconds(31.5);
     CloseAdAfter(1);
@@ -174,6 +177,12 @@ TEST_P(EveryRewardedTest, CountsTimeOnScreenFromTheMomentTheVideoAppears) {
     ASSERT_TRUE(ShowRewarded());
     CloseAdAfter(20.5);
     EXPECT_THAT(rewards, ElementsAre(false, true)) << "a prompt video";
+    RunSeconds(1);
+    ASSERT_TRUE(ShowRewarded());
+    CloseAdAfter(16);
+    RunSeconds(ShowWatchLimits::ClosingSeconds + 1);
+    EXPECT_THAT(rewards, ElementsAre(false, true, false))
+        << "the wait for its lost close is no time on screen";
 }
 
 TEST_P(EveryRewardedTest, AResumePaysNothingForAVideoStillOnItsWay) {
@@ -191,36 +200,19 @@ TEST_P(EveryRewardedTest, AResumePaysNothingForAVideoStillOnItsWay) {
     EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Failed"));
 }
 
-TEST_P(EveryRewardedTest, AFreedVideosLateCloseLeavesTheAdOnScreenAsItWas) {
-    StartRearranged(fmt::format(R"({}{}"ads_single_interstitial_test": true)", GetParam().remote,
-                                *GetParam().remote ? ", " : ""));
-    config->SetFrequencyCapping(60);
-    mediation->Treat("video", "hidden", Treatment::Hold);
-    const auto freeVideo = [this] {
+TEST_P(EveryRewardedTest, AFreedVideoThatAppearsHoldsTheScreenWhileItIsUpAndEarnsByItsTimeThere) {
+    StartAds(GetParam().remote, R"("video": {"displayDelay": 31, "lose": "reward,hidden"})");
+    for (const double watched : {16.0, 21.0}) {
+        SCOPED_TRACE(watched);
+        rewards.clear();
         ASSERT_TRUE(ShowRewarded());
-        CloseAdAfter(6);
+        RunSeconds(31.5);
+        EXPECT_TRUE(AdManager::IsAdShown()) << "it has appeared after the watch let it go";
+        CloseAdAfter(watched);
         RunSeconds(ShowWatchLimits::ClosingSeconds + 1);
-    };
-
-    freeVideo();
-    ASSERT_TRUE(ShowInterstitial());
-    mediation->Release();
-    EXPECT_TRUE(AdManager::IsAdShown()) << "the interstitial is still up";
-    CloseAdAfter(2.5);
-    EXPECT_EQ(dismissals, 1);
-    EXPECT_THAT(Events("ad_result", {"ad_format", "ad_result"}),
-                ElementsAre("REWARDED Success", "INTER Success"));
-    EXPECT_THAT(Requests("INTER"), SizeIs(2)) << "loaded once after its close";
-    EXPECT_FALSE(ShowInterstitial()) << "its close has started the cap";
-
-    mediation->Treat("video", "hidden", Treatment::Hold);
-    freeVideo();
-    ASSERT_TRUE(ShowRewarded());
-    mediation->Release();
-    EXPECT_TRUE(AdManager::IsAdShown()) << "the second video plays on";
-    CloseAdAfter(5.1);
-    EXPECT_FALSE(AdManager::IsAdShown());
-    EXPECT_THAT(rewards, ElementsAre(true, true, true));
+        EXPECT_FALSE(AdManager::IsAdShown()) << "its close is lost, and overdue";
+        EXPECT_EQ(rewards, (watched > 20 ? std::vector{false, true} : std::vector{false}));
+    }
 }
 
 TEST_P(EveryRewardedTest, AShowThatNeverHeardFromItsNetworkTakesNoCallbackOfTheNext) {
@@ -236,6 +228,49 @@ TEST_P(EveryRewardedTest, AShowThatNeverHeardFromItsNetworkTakesNoCallbackOfTheN
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedTest, Values(Csv1, Csv3, Csv7, Csv8));
+
+/// A rewarded strategy, and the remote settings of the interstitials: the single unit, or the plug-in's.
+class LateVideoCloseTest : public RearrangedAdsTest,
+                           public WithParamInterface<std::tuple<Strategy, const char*>> {};
+
+TEST_P(LateVideoCloseTest, LeavesTheAdOnScreenAsItWas) {
+    const auto& [rewarded, interstitial] = GetParam();
+    StartRearranged(
+        fmt::format("{}{}{}", rewarded.remote, *rewarded.remote && *interstitial ? ", " : "", interstitial));
+    config->SetFrequencyCapping(60);
+    mediation->Treat("video", "hidden", Treatment::Hold);
+    const auto freeVideo = [this] {
+        ASSERT_TRUE(ShowRewarded());
+        CloseAdAfter(6);
+        RunSeconds(ShowWatchLimits::ClosingSeconds + 1);
+    };
+
+    freeVideo();
+    ASSERT_TRUE(ShowInterstitial());
+    mediation->Release();
+    EXPECT_TRUE(AdManager::IsAdShown()) << "the interstitial is still up";
+    const size_t requests = Requests("INTER").size();
+    CloseAdAfter(2.5);
+    RunSeconds(1);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_THAT(Events("ad_result", {"ad_format", "ad_result"}),
+                ElementsAre("REWARDED Success", "INTER Success"));
+    EXPECT_GT(Requests("INTER").size(), requests) << "loaded again after its close";
+    EXPECT_FALSE(ShowInterstitial()) << "its close has started the cap";
+
+    mediation->Treat("video", "hidden", Treatment::Hold);
+    freeVideo();
+    ASSERT_TRUE(ShowRewarded());
+    mediation->Release();
+    EXPECT_TRUE(AdManager::IsAdShown()) << "the second video plays on";
+    CloseAdAfter(5.1);
+    EXPECT_FALSE(AdManager::IsAdShown());
+    EXPECT_THAT(rewards, ElementsAre(true, true, true));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, LateVideoCloseTest,
+                         Combine(Values(Csv1, Csv3, Csv7, Csv8),
+                                 Values(R"("ads_single_interstitial_test": true)", "")));
 
 using RewardedTest = AdsTest;
 

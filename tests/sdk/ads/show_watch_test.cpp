@@ -83,8 +83,14 @@ TEST_F(ShowWatchTest, GivesUpAnUnnamedShowThatHasHeardNothingWhenItsUnitShowsAga
     EXPECT_EQ(watch.OpenCount(), 4u) << "a show that has heard from its network, or knows its ad, stays open";
     EXPECT_EQ(Reach("hidden", 0), "next");
     EXPECT_EQ(Reach("displayed", 9), "named");
+
+    Begin("quiet", 0, "other");
+    Begin("named other", 4, "other");
+    EXPECT_EQ(Reach("displayed", 11, "other"), "quiet")
+        << "a named show leaves it the names of no other show";
     RunSeconds(ShowWatch<Show>::AppearingSeconds + 1);
-    EXPECT_THAT(freed, ElementsAre("lost", "lost again", "and again", "floor", "late", "named", "next"))
+    EXPECT_THAT(freed, ElementsAre("lost", "lost again", "and again", "floor", "late", "named", "next",
+                                   "quiet", "named other"))
         << "a show that was given up is not freed again";
 }
 
