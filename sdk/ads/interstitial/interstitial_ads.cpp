@@ -8,6 +8,8 @@
 #include "sdk/ads/ads_impl.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/event_const.h"
+#include "sdk/ads/events/event_manager.h"
+#include "sdk/ads/frequency_cap.h"
 #include "sdk/core/firebase_remote_config.h"
 #include "sdk/core/status_manager.h"
 #include "sdk/core/zolt_logger.h"
@@ -25,6 +27,7 @@ using services::ZoltMaxAdsManager;
 constexpr float DismissWatchdogSeconds = 1;
 /// Enough for the callbacks of the last few shows.
 constexpr size_t RememberedCallbacks = 32;
+constexpr size_t RememberedShows = 8;
 constexpr int32_t TimeoutErrorCode = -99999;
 
 ZoltAdInfo AdOrEmpty(const std::string& json) {
@@ -65,24 +68,32 @@ void InterstitialAds::SubscribeToPlugin() {
     mOnInterstitialAdDisplayedEvent.Subscribe([this](Text json) {
         const ZoltAdInfo ad = AdOrEmpty(json);
         if (IsRepeated("displayed", ad)) return;
+        if (const PluginShow* earlier = EarlierShowOf(ad))
+            return ReportEarlierShow("displayed", *earlier, ad);
         CancelDismissTask();
         OnInterstitialAdDisplayedEvent(ad);
     });
     mOnInterstitialAdDisplayFailedEvent.Subscribe([this](Text json, Text errorJson) {
         const ZoltAdInfo ad = AdOrEmpty(json);
         if (IsRepeated("displayFailed", ad)) return;
+        if (const PluginShow* earlier = EarlierShowOf(ad))
+            return ReportEarlierShow("displayFailed", *earlier, ad, ErrorOrEmpty(errorJson));
         CancelDismissTask();
         OnInterstitialAdDisplayFailedEvent(ad, ErrorOrEmpty(errorJson));
     });
     mOnInterstitialAdHiddenEvent.Subscribe([this](Text json) {
         const ZoltAdInfo ad = AdOrEmpty(json);
         if (IsRepeated("hidden", ad)) return;
+        if (const PluginShow* earlier = EarlierShowOf(ad)) return ReportEarlierShow("hidden", *earlier, ad);
         CancelDismissTask();
         StatusManager::ContinueWithOnMainThread([this, ad] { OnInterstitialAdHiddenEvent(ad); });
     });
     mOnInterstitialAdRevenuePaidEvent.Subscribe([this](Text json) {
-        if (const auto ad = DeserializeAdInfo(json); ad && !IsRepeated("revenuePaid", *ad))
-            OnInterstitialAdRevenuePaidEvent(*ad);
+        const auto ad = DeserializeAdInfo(json);
+        if (!ad || IsRepeated("revenuePaid", *ad)) return;
+        if (const PluginShow* earlier = EarlierShowOf(*ad))
+            return ReportEarlierShow("revenuePaid", *earlier, *ad);
+        OnInterstitialAdRevenuePaidEvent(*ad);
     });
     mOnInterstitialAdClickedEvent.Subscribe(
         [](Text json) { Log(DescribeAd("OnInterstitialAdClickedEvent", AdOrEmpty(json))); });
@@ -98,6 +109,29 @@ bool InterstitialAds::IsRepeated(std::string_view callback, const ZoltAdInfo& ad
     heardCallbacks_.push_back(heard);
     if (heardCallbacks_.size() > RememberedCallbacks) heardCallbacks_.pop_front();
     return false;
+}
+
+const InterstitialAds::PluginShow* InterstitialAds::EarlierShowOf(const ZoltAdInfo& ad) const {
+    if (ad.cacheTime == 0 || shows_.empty()) return nullptr;
+    const auto isOfAd = [&](const PluginShow& show) {
+        return show.adUnitId == ad.adUnitId && show.cacheTime == ad.cacheTime;
+    };
+    const auto earlier = std::ranges::find_if(shows_.begin(), std::prev(shows_.end()), isOfAd);
+    return earlier != std::prev(shows_.end()) ? &*earlier : nullptr;
+}
+
+void InterstitialAds::ReportEarlierShow(std::string_view callback, const PluginShow& show,
+                                        const ZoltAdInfo& ad, const ZoltAdError& error) {
+    Log(fmt::format("{} of {}, whose show has been let go", callback, DescribeAd("", ad)));
+    if (callback == "displayFailed") {
+        EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad,
+                                              {.requestKey = show.requestKey, .failReason = error.message});
+    } else if (callback == "revenuePaid") {
+        EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad, {.requestKey = show.requestKey});
+    } else if (callback == "hidden") {
+        EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = show.requestKey});
+        FrequencyCap::RecordClose(ad.placement);
+    }
 }
 
 void InterstitialAds::OnLoadedText(Text json) {
@@ -165,6 +199,8 @@ void InterstitialAds::CancelTheLoadTask(const std::string& unitId) {
 
 void InterstitialAds::ShowInterstitialAds(const ZoltAdInfo& interstitialAd, const std::string& placement,
                                           const Dictionary& customData) {
+    shows_.push_back({interstitialAd.adUnitId, interstitialAd.cacheTime, interstitialAd.requestKey});
+    if (shows_.size() > RememberedShows) shows_.pop_front();
     Call(&ZoltMaxAdsManager::showInterstitial, interstitialAd.adUnitId, interstitialAd.cacheTime, placement,
          customData.empty() ? "null" : services::ToJson(customData));
     StartDismissTask([this, interstitialAd, placement] { DismissTask(interstitialAd, placement); });

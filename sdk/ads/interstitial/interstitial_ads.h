@@ -76,9 +76,24 @@ protected:
     std::optional<InterLogicConfig::Config> logicConfig;
 
 private:
+    /// An ad that the plug-in was asked to show, by unit and cache time, with its request's key.
+    struct PluginShow {
+        std::string adUnitId;
+        int64_t cacheTime = 0;
+        std::string requestKey;
+    };
+
     /// Whether the plug-in has told `callback` of this ad before. Each counts once; an ad that could not be
     /// read cannot be told from another, and always counts.
     bool IsRepeated(std::string_view callback, const ZoltAdInfo& ad);
+    /// The show of `ad`, when it is not the latest show: one whose watchdog has let the caller go, and which
+    /// the plug-in has got to only since.
+    const PluginShow* EarlierShowOf(const ZoltAdInfo& ad) const;
+    /// What the plug-in tells of an earlier show counts for that show alone: its failure, impression and
+    /// close are reported with its own key, and its close starts the cap, while the show that is up now
+    /// keeps its place, its caller and its key.
+    static void ReportEarlierShow(std::string_view callback, const PluginShow& show, const ZoltAdInfo& ad,
+                                  const ZoltAdError& error = {});
     void OnLoadedText(Text json);
     void OnLoadFailedText(Text adUnitId, Text errorJson);
     static bool IsLoadTimeOut(CalendarTime loadStartTime);
@@ -90,6 +105,8 @@ private:
     std::map<std::string, CalendarTime> loadingAdTimeDict;
     /// The show callbacks of the latest ads, by name, unit and cache time.
     std::deque<std::tuple<std::string_view, std::string, int64_t>> heardCallbacks_;
+    /// The latest shows, oldest first.
+    std::deque<PluginShow> shows_;
     /// Only the watchdog of this number may act. A handle would not do: it arrives a frame after the show
     /// call, possibly later than the callback that has to cancel it.
     int dismissTaskNumber_ = 0;

@@ -154,6 +154,25 @@ INSTANTIATE_TEST_SUITE_P(Ads, InterstitialMishapTest,
 
 using InterstitialTest = AdsTest;
 
+TEST_F(InterstitialTest, ThePluginsLateNewsOfAShowThatWasLetGoLeavesTheNextOneAlone) {
+    StartAds(Csv7.remote, R"("inter": {"displayDelay": [2, 0, 0], "revenue": [0.002, 0.001, 0.001]})");
+    ASSERT_TRUE(ShowInterstitial());
+    RunSeconds(1);
+    EXPECT_EQ(dismissals, 1) << "the watchdog has let the caller go";
+    // The first ad comes while the second is up, and cannot be shown.
+    ASSERT_TRUE(ShowInterstitial());
+    RunSeconds(1);
+    EXPECT_TRUE(AdManager::IsAdShown());
+    EXPECT_EQ(dismissals, 1);
+    CloseAdAfter(2);
+    RunSeconds(1);
+    EXPECT_EQ(dismissals, 2);
+    EXPECT_FALSE(AdManager::IsAdShown());
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Failed", "Success"));
+    EXPECT_EQ(Events("ad_result", {"request_key"}), Events("interstitial_ad_show", {"request_key"}))
+        << "each show's result under its own key";
+}
+
 TEST_F(InterstitialTest, Csv1CountsAnAdThatAppearsAfterAResumeHasLetTheGameGoOn) {
     config->SetFrequencyCapping(180);
     StartAds(Csv1.remote, R"("inter": {"displayDelay": 6})");
