@@ -14,6 +14,10 @@ namespace {
 
 using nlohmann::json;
 
+/// Two jewels out of place. The solver parks one, and then carries the other home.
+constexpr std::string_view TwoStrays = R"({"grid": {"width": 4, "height": 2},
+    "completeBoard": [[1, 1, 1, 1], [1, 1, 1, 2]], "initialBoard": [[1, 1, 1, 1], [2, 1, 1, 1]]})";
+
 class DriveTest : public PlayTest {
 public:
     std::vector<json> Script(const std::string& commands) {
@@ -24,6 +28,14 @@ public:
         for (std::string line; std::getline(output, line);) answers.push_back(json::parse(line));
         return answers;
     }
+
+    void StartOnLevel(std::string_view level) {
+        options.levelsDir = levels.Path();
+        std::ofstream(levels.Path() / "level-1.json") << level;
+        StartAtLevel(1);
+    }
+
+    TempDir levels;
 };
 
 TEST_F(DriveTest, AnswersEveryBadLineWithAnErrorAndStopsAtQuit) {
@@ -69,6 +81,14 @@ TEST_F(DriveTest, PlaysTheScriptsOwnLevelWithItsPreferences) {
     EXPECT_THAT(answers[5].dump(), HasSubstr(R"("name":"Level_End")"));
     EXPECT_TRUE(answers[6]["events"].empty());
     EXPECT_TRUE(answers[7]["tap"].is_null());
+}
+
+TEST_F(DriveTest, SolvesRightAfterAResume) {
+    StartOnLevel(TwoStrays);
+    const auto answers = Script("solve 1\npause\nwait 0.2\nresume\nsolve 1\nstate\n");
+    ASSERT_THAT(answers, SizeIs(6));
+    EXPECT_EQ(answers[4], (json{{"ok", true}, {"won", false}}));
+    EXPECT_EQ(answers[5]["board"]["moves"], 2);
 }
 
 }  // namespace
