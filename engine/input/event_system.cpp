@@ -69,8 +69,7 @@ void EventSystem::Dispatch(const InputState& input) {
             std::erase_if(pointers_, [&](const Pointer& each) { return each.id == touch.fingerId; });
     }
     const Mouse& mouse = input.GetMouse();
-    Track({MousePointerId, mouse.position, mouse.delta},
-          {mouse.wentDown, mouse.wentUp, input.WasCancelled()});
+    Track({MousePointerId, mouse.position, mouse.delta}, {mouse.wentDown, mouse.wentUp, mouse.cancelled});
     if (focus_ && !input.Typed().empty()) focus_->Type(input.Typed());
 }
 

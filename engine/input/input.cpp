@@ -45,8 +45,7 @@ void InputState::BeginFrame() {
     for (Touch& touch : touches_) touch = {touch.fingerId, touch.position, {}, TouchPhase::Stationary};
     mouse_ = {.position = mouse_.position, .held = mouse_.held};
     typed_.clear();
-    cancelled_ = false;
-    while (!pending_.empty() && !cancelled_ && Apply(pending_.front())) pending_.pop_front();
+    while (!pending_.empty() && Apply(pending_.front())) pending_.pop_front();
 }
 
 bool InputState::Apply(const Event& event) {
@@ -71,9 +70,11 @@ bool InputState::Apply(const Event& event) {
         case Event::Kind::Wheel: mouse_.wheel += event.value.y; break;
         case Event::Kind::Type: typed_ += event.text; break;
         case Event::Kind::Cancel:
+            // A cancel comes first in its frame, since it drops what was pending. What follows it may start
+            // in the same frame: after a resume the first frame takes the first press. Only a finger or a
+            // button that it let go waits for the next, as after any release.
             for (Touch& touch : touches_) touch.phase = TouchPhase::Canceled;
-            mouse_.wentUp = std::exchange(mouse_.held, false);
-            cancelled_ = true;
+            mouse_.cancelled = mouse_.wentUp = std::exchange(mouse_.held, false);
             break;
     }
     return true;

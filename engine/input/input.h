@@ -31,6 +31,8 @@ struct Mouse {
     bool wentUp = false;
     /// Steps turned this frame; positive away from the user.
     float wheel = 0;
+    /// This frame's release is a cancel's, not the user's, and so no click.
+    bool cancelled = false;
 };
 
 class InputState {
@@ -44,7 +46,8 @@ public:
     void Wheel(float steps);
     /// UTF-8 for the focused text input, where '\b' erases a character and '\n' ends the editing.
     void Type(std::string text);
-    /// Lets go of everything without clicking, as when the application is paused under a finger.
+    /// Lets go of everything without clicking, as when the application is paused under a finger. What is
+    /// reported after it counts from the frame in which it takes effect.
     void CancelAll();
 
     /// Applies what has been reported. A press and its release never fall into one frame, however quick.
@@ -53,8 +56,6 @@ public:
     std::span<const Touch> Touches() const { return touches_; }
     const Mouse& GetMouse() const { return mouse_; }
     const std::string& Typed() const { return typed_; }
-    /// True in the frame that `CancelAll` takes effect in.
-    bool WasCancelled() const { return cancelled_; }
 
 private:
     struct Event {
@@ -84,7 +85,6 @@ private:
     std::vector<Touch> touches_;
     Mouse mouse_;
     std::string typed_;
-    bool cancelled_ = false;
 };
 
 /// This frame's input, for code that polls it. A lifted finger stays among the touches for one frame.

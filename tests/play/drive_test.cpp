@@ -5,14 +5,25 @@
 #include <sstream>
 
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
+#include "engine/input/input.h"
+#include "engine/runtime/engine.h"
 #include "tests/play/play_test.h"
 #include "tools/drive/commands.h"
+#include "tools/drive/solver.h"
 
 namespace brightmere::testing {
 namespace {
 
 using nlohmann::json;
+
+/// Two jewels out of place. The solver parks one, and then carries the other home.
+constexpr std::string_view TwoStrays = R"({"grid": {"width": 4, "height": 2},
+    "completeBoard": [[1, 1, 1, 1], [1, 1, 1, 2]], "initialBoard": [[1, 1, 1, 1], [2, 1, 1, 1]]})";
+
+/// Far longer than the solver needs to give up, under the sanitizers too.
+constexpr unsigned SolveSecondsAtMost = 20;
 
 class DriveTest : public PlayTest {
 public:
@@ -24,6 +35,23 @@ public:
         for (std::string line; std::getline(output, line);) answers.push_back(json::parse(line));
         return answers;
     }
+
+    void StartOnLevel(std::string_view level) {
+        options.levelsDir = levels.Path();
+        std::ofstream(levels.Path() / "level-1.json") << level;
+        StartAtLevel(1);
+    }
+
+    /// Leaves the release of a tap there unseen, as a resume once did. The game then sees the release of
+    /// each later tap only during the next, and so each tap acts where the one before it was.
+    void FallATapBehind(Vec2 at) {
+        InputState& input = Engine::Current().GetInput();
+        input.FingerDown(0, drive::FlipScreenY(at));
+        player->RunFrames();
+        input.FingerUp(0);
+    }
+
+    TempDir levels;
 };
 
 TEST_F(DriveTest, AnswersEveryBadLineWithAnErrorAndStopsAtQuit) {
@@ -69,6 +97,31 @@ TEST_F(DriveTest, PlaysTheScriptsOwnLevelWithItsPreferences) {
     EXPECT_THAT(answers[5].dump(), HasSubstr(R"("name":"Level_End")"));
     EXPECT_TRUE(answers[6]["events"].empty());
     EXPECT_TRUE(answers[7]["tap"].is_null());
+}
+
+TEST_F(DriveTest, SolvesRightAfterAResume) {
+    StartOnLevel(TwoStrays);
+    const auto answers = Script("solve 1\npause\nwait 0.2\nresume\nsolve 1\nstate\n");
+    ASSERT_THAT(answers, SizeIs(6));
+    EXPECT_EQ(answers[4], (json{{"ok", true}, {"won", false}}));
+    EXPECT_EQ(answers[5]["board"]["moves"], 2);
+}
+
+TEST_F(DriveTest, SolveGivesUpOnTapsThatChangeTheSelectionAndMakeNoMove) {
+    // In a process of its own, which the alarm ends if the solver taps for ever.
+    InEarlierRun([&] {
+        StartOnLevel(TwoStrays);
+        Script("solve 1\n");
+        FallATapBehind(*drive::NextTap(*drive::ReadBoardState()));
+        alarm(SolveSecondsAtMost);
+        const auto answers = Script("solve\nstate\n");
+        alarm(0);
+        ASSERT_THAT(answers, SizeIs(2));
+        EXPECT_EQ(answers[0]["ok"], false);
+        EXPECT_THAT(answers[0].value("error", ""),
+                    HasSubstr("9 taps in a row changed the selection but made no move"));
+        EXPECT_EQ(answers[1]["board"]["moves"], 1);
+    });
 }
 
 }  // namespace

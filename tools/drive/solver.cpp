@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -19,6 +20,9 @@ namespace {
 constexpr double LongestSettlingSeconds = 60;
 constexpr int SettlingStepFrames = 6;
 constexpr int WheelStepsToZoomOut = 60;
+/// A move takes two taps, or three when the solver first picks up a group that fits better. More taps than
+/// this without one mean that the game does not follow them, and the solver would tap for ever.
+constexpr int MostTapsWithoutAMove = 8;
 
 /// A place to tap, and how many jewels or cells the tap is good for.
 struct Choice {
@@ -131,6 +135,19 @@ void AwaitBoardInput(Player& player, Vec2 tap) {
     WaitWhile(player, [tap] { return !ReachesBoard(tap); }, "the board takes no taps");
 }
 
+/// What the solver saw of taps that the game does not follow.
+std::string NoMoveComplaint(int taps, Vec2 lastTap, const BoardState& board) {
+    const auto first = std::ranges::find_if(board.cells, &CellState::selected);
+    const std::string selection = first == board.cells.end()
+                                      ? "nothing selected"
+                                      : fmt::format("{} of colour {} selected, from cell {}, {}",
+                                                    std::ranges::count_if(board.cells, &CellState::selected),
+                                                    first->jewel, first->grid.x, first->grid.y);
+    return fmt::format(
+        "{} taps in a row changed the selection but made no move; the last, at {}, {}, left {}", taps,
+        lastTap.x, lastTap.y, selection);
+}
+
 bool IsFreeToPlay(const GameState& state) {
     return state.board && state.stage == "GamePlayState" && state.popups.empty() && !state.hand &&
            !state.wand && !state.ad;
@@ -152,7 +169,7 @@ bool Solve(Player& player, int maxMoves) {
         player.Wheel(Screen::Size() / 2, -WheelStepsToZoomOut);
         state = Settle(player);
     }
-    for (int moves = 0; moves < maxMoves && IsFreeToPlay(state);) {
+    for (int moves = 0, tapsWithoutAMove = 0; moves < maxMoves && IsFreeToPlay(state);) {
         const BoardState before = std::move(*state.board);
         const std::optional<Vec2> tap = NextTap(before);
         if (!tap) throw DriveError("no move is left, but the level is not won");
@@ -160,9 +177,13 @@ bool Solve(Player& player, int maxMoves) {
         player.Tap(*tap);
         state = Settle(player);
         if (!state.board) break;
-        moves += state.board->moves - before.moves;
-        if (state.board->moves == before.moves && FirstSelected(*state.board) == FirstSelected(before))
+        const int made = state.board->moves - before.moves;
+        moves += made;
+        tapsWithoutAMove = made > 0 ? 0 : tapsWithoutAMove + 1;
+        if (made == 0 && FirstSelected(*state.board) == FirstSelected(before))
             throw DriveError(fmt::format("a tap at {}, {} had no effect", tap->x, tap->y));
+        if (tapsWithoutAMove > MostTapsWithoutAMove)
+            throw DriveError(NoMoveComplaint(tapsWithoutAMove, *tap, *state.board));
     }
     return state.stage == "GameCompleteState";
 }

@@ -15,7 +15,8 @@ class Player;
 std::optional<Vec2> NextTap(const BoardState& board);
 
 /// Plays until the level is won, which it answers, or until it has made `maxMoves` moves, or something else
-/// wants the player first: a popup, a tutorial, the wand. Throws a `DriveError` when a tap has no effect.
+/// wants the player first: a popup, a tutorial, the wand. Throws a `DriveError` when a tap has no effect, and
+/// when taps go on changing the selection without a move.
 bool Solve(Player& player, int maxMoves = std::numeric_limits<int>::max());
 
 }  // namespace brightmere::drive
