@@ -28,7 +28,7 @@ bool AppOpenAds::ShowAppOpenAd(const std::string& placement, Dictionary customDa
     const std::optional<AdInfo> ad = TakeForShow(AdFormat::APPOPEN, baseAdId, placement);
     customData.AddIfAbsent("app_version", Application::Version());
     ShowAd(baseAdId);
-    ShowUnit(placement, customData, ad ? ad->instanceId : 0, std::move(onDismiss));
+    ShowUnit(placement, customData, ad ? ad->instanceId : 0, std::move(onDismiss), /*holdsScreen=*/false);
     return true;
 }
 

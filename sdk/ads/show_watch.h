@@ -31,7 +31,7 @@ struct WatchedShow {
     int64_t instanceId = 0;
     ShownAd shown;
     bool hasAppeared = false;
-    /// The caller has been answered, by a watch or by the network's own end of the show.
+    /// A watch, or the owner at the show's close, has answered the caller and let the unit go.
     bool isFreed = false;
     /// Its unit has shown another unnamed ad before its network said a word of this one, so it is over, and
     /// the unit is the later show's.
@@ -113,6 +113,10 @@ public:
         return found != open_.end() ? &*found : nullptr;
     }
     size_t OpenCount() const { return open_.size(); }
+    template <class Visit>
+    void ForEachOpen(Visit visit) {
+        std::ranges::for_each(open_, visit);
+    }
 
     /// The ad is on screen: from now on only game time counts towards freeing the show.
     void OnDisplayed(Show& show) {
@@ -190,13 +194,17 @@ private:
         }
     }
 
-    /// Ends the show, and then frees it, so that the caller who hears of it may ask for another. What names
-    /// its ad later still counts as for any ended show.
+    /// Ends the show, and frees it in the next frame: its caller may ask for another show, and the one that
+    /// is beginning has not been asked of the mediation yet. What names its ad later still counts as for any
+    /// ended show.
     void GiveUp(Show& show) {
         ZoltLogger::LogError(
             logTag_,
             fmt::format("The show of {} is given up, as its network has not ended it", show.adUnitId));
-        onFree_(End(show));
+        StatusManager::ContinueWithOnMainThread([this, number = End(show).number] {
+            const auto ended = std::ranges::find(ended_, number, &Show::number);
+            if (ended != ended_.end()) onFree_(*ended);
+        });
     }
 
     Show* Ended(const services::AdInfo& ad) {

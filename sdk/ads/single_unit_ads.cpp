@@ -44,16 +44,16 @@ bool SingleUnitAds::IsUnitReady() const {
     return Call(&AdMediation::IsReady, baseAdId);
 }
 
-SingleUnitShow& SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData,
-                                        int64_t instanceId, Action onDismiss) {
+void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
+                             Action onDismiss, bool holdsScreen) {
     SingleUnitShow show;
     show.adUnitId = baseAdId;
     show.instanceId = instanceId;
     show.shown = Showing();
     show.onDismissHandler = std::move(onDismiss);
-    SingleUnitShow& open = showWatch_.Begin(std::move(show));
+    const SingleUnitShow& open = showWatch_.Begin(std::move(show));
+    if (holdsScreen) HoldScreen(open);
     Call(&AdMediation::Show, traits_.kind, baseAdId, placement, services::ToJson(customData));
-    return open;
 }
 
 void SingleUnitAds::CloseShow(SingleUnitShow& show) {

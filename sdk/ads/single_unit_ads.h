@@ -42,9 +42,9 @@ protected:
     void LoadAd();
     bool IsUnitReady() const;
     /// Shows the ad, whose fill was reported with `instanceId` (0 when it was not), for the caller of
-    /// `onDismiss`.
-    SingleUnitShow& ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
-                             Action onDismiss);
+    /// `onDismiss`. The show holds the screen from the start when `holdsScreen`, else from its "displayed".
+    void ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
+                  Action onDismiss, bool holdsScreen);
     void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
                          const std::string& reportedReason);
     /// Loads the next ad, and last answers the caller; a show that has been freed already does neither again.

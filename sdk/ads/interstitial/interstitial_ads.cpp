@@ -111,6 +111,11 @@ bool InterstitialAds::IsRepeated(std::string_view callback, const ZoltAdInfo& ad
     return false;
 }
 
+void InterstitialAds::BeginShow(const ZoltAdInfo& ad) {
+    shows_.push_back({ad.adUnitId, ad.cacheTime, ad.requestKey});
+    if (shows_.size() > RememberedShows) shows_.pop_front();
+}
+
 const InterstitialAds::PluginShow* InterstitialAds::EarlierShowOf(const ZoltAdInfo& ad) const {
     if (ad.cacheTime == 0 || shows_.empty()) return nullptr;
     const auto isOfAd = [&](const PluginShow& show) {
@@ -199,8 +204,6 @@ void InterstitialAds::CancelTheLoadTask(const std::string& unitId) {
 
 void InterstitialAds::ShowInterstitialAds(const ZoltAdInfo& interstitialAd, const std::string& placement,
                                           const Dictionary& customData) {
-    shows_.push_back({interstitialAd.adUnitId, interstitialAd.cacheTime, interstitialAd.requestKey});
-    if (shows_.size() > RememberedShows) shows_.pop_front();
     Call(&ZoltMaxAdsManager::showInterstitial, interstitialAd.adUnitId, interstitialAd.cacheTime, placement,
          customData.empty() ? "null" : services::ToJson(customData));
     StartDismissTask([this, interstitialAd, placement] { DismissTask(interstitialAd, placement); });

@@ -51,6 +51,9 @@ protected:
     /// The loads that have waited too long fail now.
     void CheckLoadingTaskTimeout();
 
+    /// `ad` is the latest show's from now on: what the plug-in tells of any other ad that it was asked to
+    /// show is an earlier show's.
+    void BeginShow(const ZoltAdInfo& ad);
     /// The show counts as failed unless `CancelDismissTask` follows within a second.
     void ShowInterstitialAds(const ZoltAdInfo& interstitialAd, const std::string& placement,
                              const Dictionary& customData);

@@ -38,8 +38,9 @@ bool InterstitialAdsCsv1::ShowInterstitialAd(const std::string& placement, const
     SendTriggerAndShow(AdFormat::INTER, baseAdId, placement, 1);
     StatusManager::Invoke(
         [this, placement, data = EventManager::FillCustomData(customData),
-         instanceId = ad ? ad->instanceId : 0,
-         onDismiss = std::move(onDismiss)] { HoldScreen(ShowUnit(placement, data, instanceId, onDismiss)); },
+         instanceId = ad ? ad->instanceId : 0, onDismiss = std::move(onDismiss)] {
+            ShowUnit(placement, data, instanceId, onDismiss, /*holdsScreen=*/true);
+        },
         delay);
     return true;
 }

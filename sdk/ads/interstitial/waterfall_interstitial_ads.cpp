@@ -147,6 +147,7 @@ bool WaterfallInterstitialAds::ShowInterstitial(const std::string& placement, co
         return false;
     }
 
+    BeginShow(*ad);
     onDismissHandler = std::move(onDismiss);
     showingRequestKey = ad->requestKey;
     showingFilledTime = ad->filledTime;

@@ -55,7 +55,10 @@ void RewardedAds::InitializeRewardedAds() {
             .receivedReward = forShowOrEnded("receivedReward", &RewardedAds::OnRewardedAdReceivedRewardEvent),
             .hidden = forShow("hidden", &RewardedAds::OnRewardedAdHiddenEvent),
         });
-    mOnApplicationResumeEvent.Subscribe([this] { OnApplicationResumeEvent(); });
+    mOnApplicationResumeEvent.Subscribe([this] {
+        NoteLeftScreen();
+        OnApplicationResumeEvent();
+    });
     RequestFirst();
 }
 
@@ -157,7 +160,6 @@ std::string RewardedAds::SerializeRewardList(const RewardList& rewardList) {
 
 void RewardedAds::OnShowDisplayed(RewardedShow& show, const AdInfo& ad) {
     show.displayedTime = Time::UtcNow();
-    show.displayedGameTime = Time::UnscaledTime();
     showWatch_.OnDisplayed(show);
     // Again, if the watch has freed the show meanwhile: it is up now.
     HoldScreen(show);
@@ -224,9 +226,14 @@ bool RewardedAds::HasPlayedLongEnough(const RewardedShow& show) {
 }
 
 std::chrono::duration<double> RewardedAds::TimeOnScreen(const RewardedShow& show) {
-    if (!show.displayedTime) return Time::UtcNow() - show.showTime;
-    const std::chrono::duration<double> offScreen{Time::UnscaledTime() - show.displayedGameTime};
-    return Time::UtcNow() - *show.displayedTime - offScreen;
+    return show.leftScreenTime.value_or(Time::UtcNow()) - show.displayedTime.value_or(show.showTime);
+}
+
+void RewardedAds::NoteLeftScreen() {
+    showWatch_.ForEachOpen([this](RewardedShow& show) {
+        if (show.hasAppeared && IsOnScreen(show) && !show.leftScreenTime)
+            show.leftScreenTime = Time::UtcNow();
+    });
 }
 
 void RewardedAds::Answer(RewardedShow& show, bool isRewarded) {

@@ -18,10 +18,10 @@ struct RewardedShow : WatchedShow {
     std::string rewardData;
     bool isRewardReceived = false;
     CalendarTime showTime;
-    /// When the ad came on screen, by the calendar and by the game's clock, which stands still while an ad
-    /// is up: what the game has run since is time off screen.
+    /// When the ad came on screen, and when the application came back to the front after that: an ad covers
+    /// the application until it leaves the screen, however late its close comes.
     std::optional<CalendarTime> displayedTime;
-    double displayedGameTime = 0;
+    std::optional<CalendarTime> leftScreenTime;
     /// What the caller has heard: nothing yet, no reward, or the reward.
     std::optional<bool> answer;
 };
@@ -42,7 +42,7 @@ public:
     /// When it answers true, `callback` learns whether the reward was earned: once, or, when it has heard
     /// "no" from a watch or from a close, a second time if the reward is earned after all. The reward is
     /// answered as soon as the network reports it, while the ad may still be on screen, so that a player
-    /// who closes the game under the ad keeps it.
+    /// who closes the game under the ad keeps it; another video asked for then finds the screen taken.
     bool ShowRewardedVideo(const std::string& placement, const RewardList& rewardList,
                            const Dictionary& customData, RewardCallback callback);
 
@@ -82,6 +82,8 @@ private:
     /// By the time that it has been on screen, or since its show call if its network never said when it
     /// appeared.
     static bool HasPlayedLongEnough(const RewardedShow& show);
+    /// The application is back: the videos that were up have gone.
+    void NoteLeftScreen();
     static std::chrono::duration<double> TimeOnScreen(const RewardedShow& show);
     /// The caller hears "no reward" at most once, and the reward at most once, and nothing after the reward.
     static void Answer(RewardedShow& show, bool isRewarded);

@@ -285,6 +285,20 @@ TEST_F(RewardedTest, HandlerMayAskForTheNextVideo) {
     EXPECT_THAT(rewards, ElementsAre(true));
 }
 
+TEST_F(RewardedTest, HandlerMayAskForTheNextVideoWhenTheWatchAnswers) {
+    StartAds({}, R"("video": {"displayDelay": [31, 0]})");
+    std::vector<bool> nextStarted;
+    ASSERT_TRUE(AdManager::ShowRewardedAd("First", {}, {}, [&](bool isEarned) {
+        rewards.push_back(isEarned);
+        if (!isEarned) nextStarted.push_back(AdManager::ShowRewardedAd("Second", {}, {}, {}));
+    }));
+    RunSeconds(ShowWatchLimits::AppearingSeconds + 0.5);
+    EXPECT_THAT(nextStarted, ElementsAre(false)) << "the unit is loading again";
+    RunSeconds(1);
+    CloseAdAfter(5.1);
+    EXPECT_THAT(rewards, ElementsAre(false, true)) << "the late video still earns";
+}
+
 TEST_F(RewardedTest, Csv3AimsAboveItsHistoryAndPrefersTheTopUnitOnATie) {
     Preferences::SetFloat("history_rewards_revenue_csv3", 0.03f);
     Preferences::SetInt("history_rewards_count_csv3", 10);

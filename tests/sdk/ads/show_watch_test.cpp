@@ -41,9 +41,12 @@ public:
     }
 
     std::vector<std::string> freed;
+    /// What a caller does when it hears of its show.
+    std::function<void(const Show&)> onAnswer;
     ShowWatch<Show> watch{"Test", [this](Show& show) {
-                              show.isFreed = true;
+                              if (std::exchange(show.isFreed, true)) return;
                               freed.push_back(show.name);
+                              if (onAnswer) onAnswer(show);
                           }};
 };
 
@@ -73,6 +76,7 @@ TEST_F(ShowWatchTest, GivesUpAnUnnamedShowThatHasHeardNothingWhenItsUnitShowsAga
     Begin("lost", 0);
     Begin("floor", 0, "floor");
     for (const char* silent : {"lost again", "and again", "late"}) Begin(silent, 0);
+    RunFrames();
     EXPECT_THAT(freed, ElementsAre("lost", "lost again", "and again")) << "answered as they are given up";
     EXPECT_EQ(watch.OpenCount(), 2u) << "one show a unit";
     EXPECT_EQ(Reach("displayed", 5), "late") << "never an older silent show";
@@ -96,11 +100,25 @@ TEST_F(ShowWatchTest, GivesUpAnUnnamedShowThatHasHeardNothingWhenItsUnitShowsAga
 
 TEST_F(ShowWatchTest, KeepsFewShowsOpenHoweverManyNeverAnswer) {
     for (int ad = 1; ad <= 20; ++ad) Begin(std::to_string(ad), ad);
+    RunFrames();
     EXPECT_EQ(watch.OpenCount(), 8u);
     EXPECT_EQ(freed.size(), 12u);
     EXPECT_EQ(Reach("hidden", 12), "") << "it has been given up";
     EXPECT_EQ(ReachOpenOrEnded("revenuePaid", 12), "12") << "what it earns still counts";
     EXPECT_EQ(Reach("hidden", 13), "13");
+}
+
+TEST_F(ShowWatchTest, ACallerMayAskForTheNextShowWhenItHearsThatItsOwnIsGivenUp) {
+    onAnswer = [this](const Show& show) {
+        if (show.name == "lost") Begin("asked again", 0);
+    };
+    Begin("lost", 0);
+    Begin("next", 0);
+    EXPECT_THAT(freed, IsEmpty()) << "not while the next show begins";
+    RunFrames(2);
+    EXPECT_THAT(freed, ElementsAre("lost", "next"));
+    EXPECT_EQ(watch.OpenCount(), 1u);
+    EXPECT_EQ(Reach("displayed", 3), "asked again");
 }
 
 TEST_F(ShowWatchTest, FreesAShowThatIsSlowToAppearOrToCloseOnceAndKeepsItOpen) {
