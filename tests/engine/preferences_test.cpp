@@ -81,11 +81,14 @@ TEST_F(PreferencesTest, AReadOnlyDirectoryStillGivesItsValues) {
     const TempDir parent;
     const fs::path afterExit = parent.Path() / "exit ?#%41";
     const fs::path afterCrash = parent.Path() / "crash";
+    const fs::path deep = MakeDeepFolder(parent.Path());
     Preferences::SetInt("level", 3);
     Preferences::Save();
     fs::copy(dataDir.Path(), afterCrash);
+    fs::copy(dataDir.Path(), deep / "crash");
     engine.reset();
     fs::copy(dataDir.Path(), afterExit);
+    fs::copy(dataDir.Path(), deep / "exit");
 
     const auto permit = [&](fs::perms perms) {
         fs::permissions(parent.Path(), perms);
@@ -101,13 +104,36 @@ TEST_F(PreferencesTest, AReadOnlyDirectoryStillGivesItsValues) {
         permit(fs::perms::owner_all);
     });
 
-    for (const fs::path& directory : {afterExit, afterCrash}) {
+    for (const fs::path& directory : {afterExit, afterCrash, deep / "exit", deep / "crash"}) {
+        SCOPED_TRACE(directory.filename());
         log.clear();
         PreferenceStore store(directory);
         EXPECT_EQ(store.Values(), (PreferenceMap{{"level", 3}}));
         store.Set("level", 4);
         store.Flush();
         EXPECT_THAT(log, ElementsAre(EndsWith("the file is read-only")));
+    }
+}
+
+TEST_F(PreferencesTest, AFolderOfAnyDepthKeepsItsValuesWithTheLogBesideTheFile) {
+    const fs::path deep = MakeDeepFolder(dataDir.Path());
+    const fs::path linked = dataDir.Path() / "linked";
+    fs::create_directories(linked);
+    // A relative link starts from the folder that holds it.
+    fs::create_symlink(fs::relative(deep, linked) / "kept.db", linked / "preferences.db");
+
+    for (const auto& [directory, file] :
+         {std::pair{deep, deep / "preferences.db"}, {linked, deep / "kept.db"}}) {
+        SCOPED_TRACE(directory.filename());
+        log.clear();
+        {
+            PreferenceStore store(directory);
+            store.Set("level", 9);
+            store.Flush();
+            EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+        }
+        EXPECT_EQ(PreferenceStore(directory).Values(), (PreferenceMap{{"level", 9}}));
+        EXPECT_THAT(log, IsEmpty());
     }
 }
 
