@@ -36,7 +36,7 @@ PreferenceStore::PreferenceStore(const fs::path& dataDir)
     } catch (const PreferenceFileError& error) {
         file_.reset();
         if (error.IsDamaged()) {
-            SetAside(error.what());
+            damaged_ = SetAside(error.what());
         } else {
             Console::LogError(fmt::format("{} cannot be read: {}", path_.string(), error.what()));
         }
@@ -111,7 +111,7 @@ void PreferenceStore::Load() {
     }
 }
 
-void PreferenceStore::SetAside(const std::string& reason) {
+fs::path PreferenceStore::SetAside(const std::string& reason) {
     std::error_code error;
     std::string aside = path_.string() + ".damaged";
     for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path_.string(), n);
@@ -122,6 +122,7 @@ void PreferenceStore::SetAside(const std::string& reason) {
     Console::LogError(
         fmt::format("{} is damaged ({}); {}", path_.string(), reason,
                     error ? "it cannot be set aside: " + error.message() : "it is set aside as " + aside));
+    return error ? path_ : fs::path(aside);
 }
 
 }  // namespace brightmere

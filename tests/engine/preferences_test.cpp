@@ -146,7 +146,10 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
 
     EXPECT_EQ(CountLogged("is set aside"), 1);
     EXPECT_EQ(fs::file_size(dataDir.Path() / "preferences.db.damaged"), 500);
+    EXPECT_EQ(Preferences::DamagedSave(), dataDir.Path() / "preferences.db.damaged");
     EXPECT_THAT(OnDisk(), SizeIs(1));
+    RestartEngine();
+    EXPECT_EQ(Preferences::DamagedSave(), std::nullopt) << "the next start finds a sound file beside it";
 }
 
 TEST_F(PreferencesTest, ASecondCopyIsKeptOut) {
