@@ -1,6 +1,7 @@
 #include "engine/platform/preference_store.h"
 
 #include <cerrno>
+#include <climits>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,25 @@ namespace brightmere {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// More than the names of the files that the game keeps below its data directory take, with the folders
+/// between: "preferences.db.damaged-2-wal", "services/remote_config.json".
+constexpr size_t RoomForNamesInside = 64;
+
+/// Refuses a directory whose files the system could not name, rather than play on and forget. A deeper
+/// directory is fine, as long as it is named by a shorter path, such as a relative one.
+const fs::path& WithRoomForItsFiles(const fs::path& directory) {
+    constexpr size_t LongestPath = PATH_MAX - 1;
+    if (directory.native().size() + RoomForNamesInside <= LongestPath) return directory;
+    throw std::runtime_error(
+        fmt::format("the path of the data directory is {} bytes long, and the system "
+                    "cannot name the files in it; choose one of at most {} bytes",
+                    directory.native().size(), LongestPath - RoomForNamesInside));
+}
+
+}  // namespace
+
 DirectoryLock::DirectoryLock(const fs::path& directory) {
     std::error_code ignored;
     fs::create_directories(directory, ignored);
@@ -30,7 +50,7 @@ DirectoryLock::~DirectoryLock() {
 }
 
 PreferenceStore::PreferenceStore(const fs::path& dataDir)
-    : lock_(dataDir), path_(dataDir / "preferences.db") {
+    : lock_(WithRoomForItsFiles(dataDir)), path_(dataDir / "preferences.db") {
     try {
         Load();
     } catch (const PreferenceFileError& error) {

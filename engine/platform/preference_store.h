@@ -28,6 +28,8 @@ private:
 
 class PreferenceStore {
 public:
+    /// Throws `std::runtime_error` with a line for the user when the directory's path leaves no room for
+    /// the paths of the files in it, or another copy of the game holds it.
     explicit PreferenceStore(const std::filesystem::path& dataDir);
     /// Waits for the last changes to reach the disk, and logs it when they may not have.
     ~PreferenceStore();

@@ -137,6 +137,27 @@ TEST_F(PreferencesTest, AFolderOfAnyDepthKeepsItsValuesWithTheLogBesideTheFile) 
     }
 }
 
+TEST_F(PreferencesTest, ADirectoryIsRefusedWhenTheSystemCouldNotNameTheFilesInIt) {
+    constexpr size_t LongestAllowedBytes = 4031;
+    constexpr size_t NameBytes = 200;
+    fs::path deepest = dataDir.Path();
+    while (deepest.native().size() + 1 + NameBytes < LongestAllowedBytes)
+        deepest /= std::string(NameBytes, 'd');
+    deepest /= std::string(LongestAllowedBytes - deepest.native().size() - 1, 'e');
+    ASSERT_EQ(deepest.native().size(), LongestAllowedBytes);
+    {
+        PreferenceStore store(deepest);
+        store.Set("level", 9);
+        store.Flush();
+    }
+    EXPECT_EQ(PreferenceStore(deepest).Values(), (PreferenceMap{{"level", 9}}));
+
+    const fs::path deeper = deepest.string() + "e";
+    EXPECT_THAT([&] { PreferenceStore store(deeper); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot name the files in it")));
+    EXPECT_FALSE(fs::exists(deeper));
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     engine.reset();
     std::ofstream(dataDir.Path() / "preferences.db") << std::string(500, 'x');

@@ -1,5 +1,6 @@
 // What becomes of the player's progress between two starts, wherever the data folder lies and whatever the
 // disk has done to the file in it.
+#include <climits>
 #include <fstream>
 #include <iterator>
 
@@ -46,6 +47,15 @@ TEST_F(KeptProgressTest, ADataFolderAsDeepAsTheSystemAllowsKeepsTheProgressAcros
     EXPECT_THAT(AwaitHome().popups, IsEmpty());
     EnterGame();
     EXPECT_EQ(State().level, 2);
+}
+
+TEST_F(KeptProgressTest, ADataFolderWhoseFilesTheSystemCouldNotNameIsRefusedBeforePlay) {
+    // The system could name the folder itself, but not the files in it.
+    while (options.dataDir.native().size() < PATH_MAX - 64) options.dataDir /= std::string(250, 'd');
+    ASSERT_LT(options.dataDir.native().size(), PATH_MAX);
+    EXPECT_THAT([&] { Start(); }, ThrowsMessage<std::runtime_error>(HasSubstr("the data directory")));
+    EXPECT_FALSE(player);
+    EXPECT_TRUE(fs::is_empty(dataDir.Path()));
 }
 
 TEST_F(KeptProgressTest, ADamagedSaveIsKeptAndThePlayerToldThatTheGameStartsAfresh) {
