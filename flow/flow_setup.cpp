@@ -3,6 +3,7 @@
 #include "engine/scene/layout.h"
 #include "flow/board_seams.h"
 #include "flow/debug/debug_panel.h"
+#include "flow/dialogs/damaged_save_dialog.h"
 #include "flow/dialogs/game_setting_dialog.h"
 #include "flow/dialogs/level_error_dialog.h"
 #include "flow/dialogs/privacy_dialog.h"
@@ -43,8 +44,8 @@ void RegisterScreens() {
 }
 
 void RegisterDialogs() {
-    ComponentRegistry::Register<AdLoadPanel, DebugPanel, GameSettingDialog, LevelErrorDialog, PrivacyDialog,
-                                RateDialog, RateStar, SettingDialog>();
+    ComponentRegistry::Register<AdLoadPanel, DamagedSaveDialog, DebugPanel, GameSettingDialog,
+                                LevelErrorDialog, PrivacyDialog, RateDialog, RateStar, SettingDialog>();
 }
 
 void RegisterGuides() {

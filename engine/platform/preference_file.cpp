@@ -39,14 +39,16 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
     sqlite3_bind_text64(statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+DatabaseName NameOf(const std::filesystem::path& path) try {
+    return DatabaseName(path);
+} catch (const std::system_error& error) {
+    throw PreferenceFileError(error.what(), false);
+}
+
 /// A reader takes no locks and starts no log, since it may be unable to write either.
-std::string ReaderUri(const std::filesystem::path& path) {
-    std::string uri = "file://";
-    for (const unsigned char byte : std::filesystem::absolute(path).string())
-        uri += byte == '/' ? "/" : fmt::format("%{:02X}", byte);
-    std::error_code ignored;
-    const bool hasLog = std::filesystem::exists(path.string() + "-wal", ignored);
-    return uri + (hasLog ? "?vfs=unix-none" : "?immutable=1");
+std::string ReaderUri(const DatabaseName& name) {
+    return name.Uri(name.HasFileEndingIn("-wal") ? fmt::format("vfs={}", DatabaseName::VfsWithoutLocks())
+                                                 : "immutable=1");
 }
 
 }  // namespace
@@ -58,15 +60,16 @@ PreferenceFile::Statement PreferenceFile::Prepare(sqlite3* database, const char*
 }
 
 PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
-    : database_(nullptr, &sqlite3_close),
+    : name_(NameOf(path)),
+      database_(nullptr, &sqlite3_close),
       replace_(nullptr, &sqlite3_finalize),
       delete_(nullptr, &sqlite3_finalize) {
     const bool writes = access == Access::ReadWrite;
     sqlite3* opened = nullptr;
     const int flags =
         writes ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
-    const std::string name = writes ? path.string() : ReaderUri(path);
-    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+    const std::string name = writes ? name_.Name() : ReaderUri(name_);
+    const int result = sqlite3_open_v2(name.c_str(), &opened, flags, DatabaseName::Vfs());
     database_.reset(opened);
     Check(result);
     // Keeps the log's index in memory instead of in a shared file; the directory's lock admits no others.
@@ -79,7 +82,8 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value)");
     try {
-        // Named by the database, which keeps the log beside the file that a link may point to.
+        // Named by the database after the file: through the folder's descriptor, beside the file that a link
+        // may point to.
         logSync_.emplace(sqlite3_filename_wal(sqlite3_db_filename(opened, "main")));
     } catch (const std::system_error& error) {
         Console::LogWarning(fmt::format("{}: each save waits for the disk, as no thread can sync it: {}",

@@ -11,6 +11,7 @@
 #include <string>
 #include <variant>
 
+#include "engine/platform/database_name.h"
 #include "engine/platform/log_sync.h"
 
 struct sqlite3;
@@ -67,6 +68,8 @@ private:
     void Execute(const char* sql);
     void Check(int result) const;
 
+    /// First, so that the database and its log are closed before the name that they go by.
+    DatabaseName name_;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
     /// Declared after the database, so that they are finalised before it closes.
     Statement replace_;

@@ -1,6 +1,7 @@
 #include "engine/platform/preference_store.h"
 
 #include <cerrno>
+#include <climits>
 #include <system_error>
 #include <utility>
 
@@ -16,6 +17,25 @@ namespace brightmere {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// More than the names of the files that the game keeps below its data directory take, with the folders
+/// between: "preferences.db.damaged-2-wal", "services/remote_config.json".
+constexpr size_t RoomForNamesInside = 64;
+
+/// Refuses a directory whose files the system could not name, rather than play on and forget. A deeper
+/// directory is fine, as long as it is named by a shorter path, such as a relative one.
+const fs::path& WithRoomForItsFiles(const fs::path& directory) {
+    constexpr size_t LongestPath = PATH_MAX - 1;
+    if (directory.native().size() + RoomForNamesInside <= LongestPath) return directory;
+    throw std::runtime_error(
+        fmt::format("the path of the data directory is {} bytes long, and the system "
+                    "cannot name the files in it; choose one of at most {} bytes",
+                    directory.native().size(), LongestPath - RoomForNamesInside));
+}
+
+}  // namespace
+
 DirectoryLock::DirectoryLock(const fs::path& directory) {
     std::error_code ignored;
     fs::create_directories(directory, ignored);
@@ -30,13 +50,13 @@ DirectoryLock::~DirectoryLock() {
 }
 
 PreferenceStore::PreferenceStore(const fs::path& dataDir)
-    : lock_(dataDir), path_(dataDir / "preferences.db") {
+    : lock_(WithRoomForItsFiles(dataDir)), path_(dataDir / "preferences.db") {
     try {
         Load();
     } catch (const PreferenceFileError& error) {
         file_.reset();
         if (error.IsDamaged()) {
-            SetAside(error.what());
+            damaged_ = SetAside(error.what());
         } else {
             Console::LogError(fmt::format("{} cannot be read: {}", path_.string(), error.what()));
         }
@@ -111,7 +131,7 @@ void PreferenceStore::Load() {
     }
 }
 
-void PreferenceStore::SetAside(const std::string& reason) {
+fs::path PreferenceStore::SetAside(const std::string& reason) {
     std::error_code error;
     std::string aside = path_.string() + ".damaged";
     for (int n = 2; fs::exists(aside, error); ++n) aside = fmt::format("{}.damaged-{}", path_.string(), n);
@@ -122,6 +142,7 @@ void PreferenceStore::SetAside(const std::string& reason) {
     Console::LogError(
         fmt::format("{} is damaged ({}); {}", path_.string(), reason,
                     error ? "it cannot be set aside: " + error.message() : "it is set aside as " + aside));
+    return error ? path_ : fs::path(aside);
 }
 
 }  // namespace brightmere

@@ -28,11 +28,16 @@ private:
 
 class PreferenceStore {
 public:
+    /// Throws `std::runtime_error` with a line for the user when the directory's path leaves no room for
+    /// the paths of the files in it, or another copy of the game holds it.
     explicit PreferenceStore(const std::filesystem::path& dataDir);
     /// Waits for the last changes to reach the disk, and logs it when they may not have.
     ~PreferenceStore();
 
     const PreferenceMap& Values() const { return values_; }
+    /// The file that this store found damaged when it was made, where it is kept now: set aside beside the
+    /// new one, or where it was when it could not be moved. The store began without values.
+    const std::optional<std::filesystem::path>& Damaged() const { return damaged_; }
     void Set(std::string_view key, PreferenceValue value);
     void Delete(std::string_view key);
 
@@ -53,7 +58,8 @@ private:
     };
 
     void Load();
-    void SetAside(const std::string& reason);
+    /// Gives where the file is now.
+    std::filesystem::path SetAside(const std::string& reason);
     void ReportFailure(std::string_view reason);
 
     DirectoryLock lock_;
@@ -61,6 +67,7 @@ private:
     /// Absent while the file cannot be opened for writing.
     std::optional<PreferenceFile> file_;
     PreferenceMap values_;
+    std::optional<std::filesystem::path> damaged_;
     PreferenceKeys changed_;
     /// Written, in the order of the writes, and not yet known to be on the disk.
     std::deque<Unsynced> unsynced_;

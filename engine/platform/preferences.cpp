@@ -55,6 +55,10 @@ void Preferences::DeleteAll() {
     while (!Store().Values().empty()) Store().Delete(Store().Values().begin()->first);
 }
 
+const std::optional<std::filesystem::path>& Preferences::DamagedSave() {
+    return Store().Damaged();
+}
+
 void Preferences::Save() {
     Store().Flush();
 }

@@ -1,6 +1,8 @@
 // The player's key-value preferences: ints, floats and texts that outlive the run.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,10 @@ public:
     static void SetString(std::string_view key, std::string value);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+
+    /// The saved file that this run found damaged at its start, where it is kept now. The run began afresh,
+    /// without any of its values. Absent when the start found no file, or a sound one.
+    static const std::optional<std::filesystem::path>& DamagedSave();
 
     /// Writes every change, or none, where the end of the process cannot take it back; the disk has it a
     /// moment later. After a failure of either, which is logged and raises `SaveFailed` (the disk's in a

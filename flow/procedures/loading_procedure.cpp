@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/log.h"
+#include "flow/dialogs/damaged_save_dialog.h"
 #include "flow/procedures/game_procedure.h"
 #include "flow/procedures/home_procedure.h"
 #include "flow/screens/splash_panel.h"
@@ -76,6 +77,12 @@ void LoadingProcedure::OnUpdate() {
 }
 
 void LoadingProcedure::LoadingComplete() {
+    DamagedSaveDialog::ShowThen([self = Handle(this)] {
+        if (self) self->AskForPrivacy();
+    });
+}
+
+void LoadingProcedure::AskForPrivacy() {
     sdk::PrivacyManager::InitializePrivacyFlow([self = Handle(this)] {
         sdk::StatusManager::Invoke(
             [self] {

@@ -1,5 +1,6 @@
-// All that must be there before the first real screen: the package, the tables, and the player's acceptance
-// of the privacy policy. A new player then goes straight into the first level, and any other one home.
+// All that must be there before the first real screen: the package, the tables, a word to a player whose
+// save was found damaged, and the player's acceptance of the privacy policy. A new player then goes straight
+// into the first level, and any other one home.
 #pragma once
 
 #include "engine/tasks/task.h"
@@ -18,6 +19,7 @@ private:
     Task<> LoadAssetPackage();
     Task<> LoadConfig();
     void LoadingComplete();
+    void AskForPrivacy();
     void Leave() const;
 
     int totalProgress = 0;

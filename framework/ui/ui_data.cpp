@@ -7,6 +7,7 @@ namespace brightmere {
 const UIData UIData::AdLoadPanel{"AdLoad", UIType::Panel};
 const UIData UIData::BoosterUnlockDialog{"BoosterUnlock", UIType::Dialog};
 const UIData UIData::CommonLoadingPanel{"CommonLoading", UIType::Panel};
+const UIData UIData::DamagedSaveDialog{"DamagedSave", UIType::Dialog};
 const UIData UIData::DebugPanel{"Debug", UIType::Panel};
 const UIData UIData::GameSettingDialog{"GameSetting", UIType::Dialog};
 const UIData UIData::LoadPanel{"Load", UIType::Panel};

@@ -40,6 +40,7 @@ public:
     static const UIData AdLoadPanel;
     static const UIData BoosterUnlockDialog;
     static const UIData CommonLoadingPanel;
+    static const UIData DamagedSaveDialog;
     static const UIData DebugPanel;
     static const UIData GameSettingDialog;
     static const UIData LoadPanel;

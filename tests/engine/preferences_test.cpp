@@ -81,11 +81,14 @@ TEST_F(PreferencesTest, AReadOnlyDirectoryStillGivesItsValues) {
     const TempDir parent;
     const fs::path afterExit = parent.Path() / "exit ?#%41";
     const fs::path afterCrash = parent.Path() / "crash";
+    const fs::path deep = MakeDeepFolder(parent.Path());
     Preferences::SetInt("level", 3);
     Preferences::Save();
     fs::copy(dataDir.Path(), afterCrash);
+    fs::copy(dataDir.Path(), deep / "crash");
     engine.reset();
     fs::copy(dataDir.Path(), afterExit);
+    fs::copy(dataDir.Path(), deep / "exit");
 
     const auto permit = [&](fs::perms perms) {
         fs::permissions(parent.Path(), perms);
@@ -101,7 +104,8 @@ TEST_F(PreferencesTest, AReadOnlyDirectoryStillGivesItsValues) {
         permit(fs::perms::owner_all);
     });
 
-    for (const fs::path& directory : {afterExit, afterCrash}) {
+    for (const fs::path& directory : {afterExit, afterCrash, deep / "exit", deep / "crash"}) {
+        SCOPED_TRACE(directory.filename());
         log.clear();
         PreferenceStore store(directory);
         EXPECT_EQ(store.Values(), (PreferenceMap{{"level", 3}}));
@@ -109,6 +113,49 @@ TEST_F(PreferencesTest, AReadOnlyDirectoryStillGivesItsValues) {
         store.Flush();
         EXPECT_THAT(log, ElementsAre(EndsWith("the file is read-only")));
     }
+}
+
+TEST_F(PreferencesTest, AFolderOfAnyDepthKeepsItsValuesWithTheLogBesideTheFile) {
+    const fs::path deep = MakeDeepFolder(dataDir.Path());
+    const fs::path linked = dataDir.Path() / "linked";
+    fs::create_directories(linked);
+    // A relative link starts from the folder that holds it.
+    fs::create_symlink(fs::relative(deep, linked) / "kept.db", linked / "preferences.db");
+
+    for (const auto& [directory, file] :
+         {std::pair{deep, deep / "preferences.db"}, {linked, deep / "kept.db"}}) {
+        SCOPED_TRACE(directory.filename());
+        log.clear();
+        {
+            PreferenceStore store(directory);
+            store.Set("level", 9);
+            store.Flush();
+            EXPECT_TRUE(fs::exists(file.string() + "-wal"));
+        }
+        EXPECT_EQ(PreferenceStore(directory).Values(), (PreferenceMap{{"level", 9}}));
+        EXPECT_THAT(log, IsEmpty());
+    }
+}
+
+TEST_F(PreferencesTest, ADirectoryIsRefusedWhenTheSystemCouldNotNameTheFilesInIt) {
+    constexpr size_t LongestAllowedBytes = 4031;
+    constexpr size_t NameBytes = 200;
+    fs::path deepest = dataDir.Path();
+    while (deepest.native().size() + 1 + NameBytes < LongestAllowedBytes)
+        deepest /= std::string(NameBytes, 'd');
+    deepest /= std::string(LongestAllowedBytes - deepest.native().size() - 1, 'e');
+    ASSERT_EQ(deepest.native().size(), LongestAllowedBytes);
+    {
+        PreferenceStore store(deepest);
+        store.Set("level", 9);
+        store.Flush();
+    }
+    EXPECT_EQ(PreferenceStore(deepest).Values(), (PreferenceMap{{"level", 9}}));
+
+    const fs::path deeper = deepest.string() + "e";
+    EXPECT_THAT([&] { PreferenceStore store(deeper); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("cannot name the files in it")));
+    EXPECT_FALSE(fs::exists(deeper));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
@@ -120,7 +167,10 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
 
     EXPECT_EQ(CountLogged("is set aside"), 1);
     EXPECT_EQ(fs::file_size(dataDir.Path() / "preferences.db.damaged"), 500);
+    EXPECT_EQ(Preferences::DamagedSave(), dataDir.Path() / "preferences.db.damaged");
     EXPECT_THAT(OnDisk(), SizeIs(1));
+    RestartEngine();
+    EXPECT_EQ(Preferences::DamagedSave(), std::nullopt) << "the next start finds a sound file beside it";
 }
 
 TEST_F(PreferencesTest, ASecondCopyIsKeptOut) {

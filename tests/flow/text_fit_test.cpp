@@ -105,8 +105,9 @@ void TextFitTest::VisitEverything(ScreenSize screen, const DebugLanguageOption& 
 
     EnterGame();
     ExpectRoomForALateLevel();
-    for (const UIData* popup : {&UIData::AdLoadPanel, &UIData::CommonLoadingPanel, &UIData::DebugPanel,
-                                &UIData::GameSettingDialog, &UIData::LoadPanel, &UIData::RateDialog})
+    for (const UIData* popup :
+         {&UIData::AdLoadPanel, &UIData::CommonLoadingPanel, &UIData::DamagedSaveDialog, &UIData::DebugPanel,
+          &UIData::GameSettingDialog, &UIData::LoadPanel, &UIData::RateDialog})
         Visit(*popup);
     for (const ItemType booster : AllItemTypes) Visit(UIData::BoosterUnlockDialog, {booster});
     LevelErrorDialog::Open();

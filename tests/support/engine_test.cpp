@@ -23,6 +23,16 @@ TempDir::~TempDir() {
     fs::remove_all(path_, ignored);
 }
 
+fs::path MakeDeepFolder(const fs::path& base) {
+    constexpr size_t PathBytes = 4000;
+    // The system's limit on a name is 255 bytes.
+    constexpr size_t NameBytes = 200;
+    fs::path deep = base;
+    while (deep.native().size() + 1 + NameBytes <= PathBytes) deep /= std::string(NameBytes, 'd');
+    fs::create_directories(deep);
+    return deep;
+}
+
 fs::path BuiltResourceDir() {
     return BRIGHTMERE_RESOURCE_DIR;
 }

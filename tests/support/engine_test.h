@@ -35,6 +35,10 @@ private:
     std::filesystem::path path_;
 };
 
+/// A new folder below `base` whose path is about 4000 bytes long: far beyond what SQLite can name, and short
+/// enough for the system to take the paths of the files that the game keeps in it.
+std::filesystem::path MakeDeepFolder(const std::filesystem::path& base);
+
 /// Where the build has put the package and the built-in resources.
 std::filesystem::path BuiltResourceDir();
 

@@ -1,0 +1,42 @@
+// A name for an SQLite database that holds however deep its folder lies. SQLite keeps a file's full path,
+// with every link in it resolved, in some 500 bytes, and cannot open a file whose path is longer. This
+// holds a descriptor of the folder and names the file through it, as /proc/self/fd/N/name, which SQLite is
+// made to take as it is. The log and whatever else SQLite keeps beside the file are named after it, and so
+// are found in the same folder, for as long as this object lives.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace brightmere {
+
+class DatabaseName {
+public:
+    /// Follows a link at the file itself, as SQLite does, since it keeps the log beside the file that the
+    /// link points to. Throws `std::system_error` when the folder cannot be opened.
+    explicit DatabaseName(const std::filesystem::path& file);
+    DatabaseName(const DatabaseName&) = delete;
+    DatabaseName& operator=(const DatabaseName&) = delete;
+    ~DatabaseName();
+
+    /// For `sqlite3_open_v2`, with `Vfs`.
+    const std::string& Name() const { return name_; }
+    /// The name as a "file:" URI with `query`. Its VFS, whether in the query or in the call that opens it,
+    /// is one of the two below.
+    std::string Uri(std::string_view query) const;
+    /// Whether the folder holds the name followed by `suffix`, such as the log's "-wal".
+    bool HasFileEndingIn(std::string_view suffix) const;
+
+    /// The system's own SQLite VFS, or the one of that without locks, except that they take a name as
+    /// it is given.
+    static const char* Vfs();
+    static const char* VfsWithoutLocks();
+
+private:
+    int folder_ = -1;
+    std::string leaf_;
+    std::string name_;
+};
+
+}  // namespace brightmere
