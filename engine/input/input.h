@@ -2,6 +2,7 @@
 // state. Positions are screen pixels from the bottom left.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <span>
 #include <string>
@@ -91,7 +92,12 @@ private:
 class Input {
 public:
     static std::span<const Touch> Touches();
-    static int TouchCount() { return static_cast<int>(Touches().size()); }
+    /// The fingers on the screen: a lifted one is not, though it is among the touches. A finger let go by a
+    /// pause may share its last frame with the first press after the resume, which is then the only one.
+    static int TouchCount() {
+        return static_cast<int>(
+            std::ranges::count_if(Touches(), [](const Touch& touch) { return !touch.IsLifted(); }));
+    }
     static const Mouse& GetMouse();
 };
 

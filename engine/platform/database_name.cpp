@@ -83,8 +83,11 @@ DatabaseName::DatabaseName(const fs::path& file)
         close(folder_);
         throw;
     }
-    // Every Linux system that the game runs on has /proc; the desktop host finds the game's files there too.
-    name_ = fmt::format("/proc/self/fd/{}/{}", folder_, leaf_);
+    // Without /proc, as in some sandboxes, the full path still does for a folder that is not too deep.
+    static const bool hasDescriptorNames = access("/proc/self/fd", X_OK) == 0;
+    std::error_code ignored;
+    name_ = hasDescriptorNames ? fmt::format("/proc/self/fd/{}/{}", folder_, leaf_)
+                               : fs::weakly_canonical(fs::absolute(file), ignored).string();
 }
 
 DatabaseName::~DatabaseName() {

@@ -2,7 +2,8 @@
 // with every link in it resolved, in some 500 bytes, and cannot open a file whose path is longer. This
 // holds a descriptor of the folder and names the file through it, as /proc/self/fd/N/name, which SQLite is
 // made to take as it is. The log and whatever else SQLite keeps beside the file are named after it, and so
-// are found in the same folder, for as long as this object lives.
+// are found in the same folder, for as long as this object lives. Where there is no /proc, the file goes by
+// its full path, and only a folder that is not too deep can be used.
 #pragma once
 
 #include <filesystem>

@@ -37,8 +37,12 @@ const fs::path& WithRoomForItsFiles(const fs::path& directory) {
 }  // namespace
 
 DirectoryLock::DirectoryLock(const fs::path& directory) {
-    std::error_code ignored;
-    fs::create_directories(directory, ignored);
+    std::error_code error;
+    fs::create_directories(directory, error);
+    // A folder that is there but read-only still gives what it holds; one that cannot be there gives nothing.
+    if (std::error_code ignored; !fs::is_directory(directory, ignored))
+        throw std::runtime_error(fmt::format("the data directory {} cannot be made: {}", directory.string(),
+                                             error ? error.message() : "something else is in its place"));
     descriptor_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor_);

@@ -1,5 +1,7 @@
 #include "game/input/board_view.h"
 
+#include <algorithm>
+
 #include "engine/runtime/screen.h"
 #include "game/data/const.h"
 #include "game/level_parts.h"
@@ -58,10 +60,13 @@ bool BoardView::Release(const PointerEvent& event) {
 }
 
 void BoardView::UpdateZoom() {
-    const auto touches = Input::Touches();
     const bool mayZoom = level_.flights.ActiveAnimationCount() == 0;
-    if (mayZoom && touches.size() == 2) {
-        FollowPinch(touches[0], touches[1]);
+    if (mayZoom && Input::TouchCount() == 2) {
+        // The two fingers on the screen; one lifted in this frame is no longer part of a pinch.
+        const auto isHeld = [](const Touch& touch) { return !touch.IsLifted(); };
+        const std::span<const Touch> touches = Input::Touches();
+        const auto first = std::ranges::find_if(touches, isHeld);
+        FollowPinch(*first, *std::find_if(std::next(first), touches.end(), isHeld));
         return;
     }
     pinch_.reset();

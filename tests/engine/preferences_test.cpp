@@ -158,6 +158,16 @@ TEST_F(PreferencesTest, ADirectoryIsRefusedWhenTheSystemCouldNotNameTheFilesInIt
     EXPECT_FALSE(fs::exists(deeper));
 }
 
+TEST_F(PreferencesTest, ADirectoryThatCannotBeMadeIsRefused) {
+    std::ofstream(dataDir.Path() / "file") << "in the way";
+    for (const fs::path& directory : {dataDir.Path() / "file", dataDir.Path() / "file" / "below",
+                                      dataDir.Path() / std::string(300, 'n')}) {
+        SCOPED_TRACE(directory.filename().string());
+        EXPECT_THAT([&] { PreferenceStore store(directory); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("cannot be made")));
+    }
+}
+
 TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
     engine.reset();
     std::ofstream(dataDir.Path() / "preferences.db") << std::string(500, 'x');

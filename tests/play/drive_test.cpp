@@ -107,6 +107,14 @@ TEST_F(DriveTest, SolvesRightAfterAResume) {
     EXPECT_EQ(answers[5]["board"]["moves"], 2);
 }
 
+TEST_F(DriveTest, SolvesRightAfterAResumeThatLetGoOfAFinger) {
+    StartOnLevel(TwoStrays);
+    const auto answers = Script("solve 1\ndown 0 10 10\npause\nwait 0.2\nresume\nsolve 1\nstate\n");
+    ASSERT_THAT(answers, SizeIs(7));
+    EXPECT_EQ(answers[5], (json{{"ok", true}, {"won", false}})) << "the lifted finger is no half of a pinch";
+    EXPECT_EQ(answers[6]["board"]["moves"], 2);
+}
+
 TEST_F(DriveTest, SolveGivesUpOnTapsThatChangeTheSelectionAndMakeNoMove) {
     // In a process of its own, which the alarm ends if the solver taps for ever.
     InEarlierRun([&] {

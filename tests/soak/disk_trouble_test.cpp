@@ -208,18 +208,13 @@ TEST_F(DiskTroubleTest, SyncsInTheCommitWhenNoThreadCanBeHadForIt) {
     ExpectAtNextStart(StoredLevel, 4);
 }
 
-TEST_F(DiskTroubleTest, PlaysAFreshInstallWhoseDirectoryCannotBeMade) {
+TEST_F(DiskTroubleTest, RefusesBeforePlayADirectoryThatCannotBeMade) {
     options.dataDir /= "below";
     SetWritable(dataDir.Path(), false);
     InEarlierRun([&] {
         ObeyPermissions();
-        Launch();
-        Click("PrivacyDialog.MainButton");
-        AwaitTheNotice();
-        EnterGame();
-        for (int step = 1; step <= 6; ++step) TapHand();
-        WinLevel();
-        EXPECT_EQ(State().level, 2);
+        // A game that played on would forget all of it at the next start.
+        EXPECT_THAT([&] { Launch(); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be made")));
     });
 }
 
