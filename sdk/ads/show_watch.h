@@ -64,7 +64,7 @@ public:
     ShowWatch& operator=(const ShowWatch&) = delete;
 
     /// Opens `show`, which has just been asked of the mediation. The reference stays good until `End`. It
-    /// may end older shows, and answer their callers, first.
+    /// may end older shows first, whose callers hear of it in the next frame.
     Show& Begin(Show show) {
         if (show.instanceId == 0) AbandonUnnamedSilentShowsOf(show.adUnitId);
         if (open_.size() >= MostOpenShows) GiveUp(open_.front());
