@@ -25,7 +25,7 @@ constexpr size_t RoomForNamesInside = 64;
 
 /// Refuses a directory whose files the system could not name, rather than play on and forget. A deeper
 /// directory is fine, as long as it is named by a shorter path, such as a relative one.
-const fs::path& WithRoomForItsFiles(const fs::path& directory) {
+fs::path WithRoomForItsFiles(const fs::path& directory) {
     constexpr size_t LongestPath = PATH_MAX - 1;
     if (directory.native().size() + RoomForNamesInside <= LongestPath) return directory;
     throw std::runtime_error(
