@@ -2,8 +2,8 @@
 // state. Positions are screen pixels from the bottom left.
 #pragma once
 
-#include <algorithm>
 #include <deque>
+#include <ranges>
 #include <span>
 #include <string>
 #include <vector>
@@ -94,10 +94,10 @@ public:
     static std::span<const Touch> Touches();
     /// The fingers on the screen: a lifted one is not, though it is among the touches. A finger let go by a
     /// pause may share its last frame with the first press after the resume, which is then the only one.
-    static int TouchCount() {
-        return static_cast<int>(
-            std::ranges::count_if(Touches(), [](const Touch& touch) { return !touch.IsLifted(); }));
+    static auto HeldTouches() {
+        return Touches() | std::views::filter([](const Touch& touch) { return !touch.IsLifted(); });
     }
+    static int TouchCount() { return static_cast<int>(std::ranges::distance(HeldTouches())); }
     static const Mouse& GetMouse();
 };
 

@@ -1,6 +1,6 @@
 #include "game/input/board_view.h"
 
-#include <algorithm>
+#include <iterator>
 
 #include "engine/runtime/screen.h"
 #include "game/data/const.h"
@@ -62,11 +62,10 @@ bool BoardView::Release(const PointerEvent& event) {
 void BoardView::UpdateZoom() {
     const bool mayZoom = level_.flights.ActiveAnimationCount() == 0;
     if (mayZoom && Input::TouchCount() == 2) {
-        // The two fingers on the screen; one lifted in this frame is no longer part of a pinch.
-        const auto isHeld = [](const Touch& touch) { return !touch.IsLifted(); };
-        const std::span<const Touch> touches = Input::Touches();
-        const auto first = std::ranges::find_if(touches, isHeld);
-        FollowPinch(*first, *std::find_if(std::next(first), touches.end(), isHeld));
+        // One lifted in this frame is no longer part of a pinch.
+        auto held = Input::HeldTouches();
+        const auto first = held.begin();
+        FollowPinch(*first, *std::next(first));
         return;
     }
     pinch_.reset();
