@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -88,10 +89,12 @@ public:
         for (const int descriptor : {in_, out_}) {
             if (descriptor >= 0) close(descriptor);
         }
-        if (!status_ && pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+        if (pid_ <= 0 || !IsRunning()) return;
+        // Asked first, so that a display server takes its socket and its lock along.
+        kill(pid_, SIGTERM);
+        if (AwaitEnd(std::chrono::seconds{5})) return;
+        kill(pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
     }
 
     void Write(std::string_view line) const {
@@ -215,9 +218,12 @@ TEST_F(RefusalWindowTest, ARefusedStartSaysWhyInItsWindowUntilAKeyIsPressed) {
             if (shot.ShareOf(IsLight) > MinLightShare) break;
             std::this_thread::sleep_for(std::chrono::milliseconds{100});
         }
-        EXPECT_TRUE(shot.SavePng(work.Path() / (std::string(refused.name) + ".png")));
         EXPECT_GT(shot.ShareOf(IsNoticeBackground), 0.8) << "the notice fills the window";
         EXPECT_GT(shot.ShareOf(IsLight), MinLightShare) << "and has something to read";
+        if (HasFailure()) {
+            const fs::path kept = fs::temp_directory_path() / fmt::format("brightmere-{}.png", refused.name);
+            ADD_FAILURE() << "what the window showed: " << (shot.SavePng(kept) ? kept.string() : "nothing");
+        }
 
         EXPECT_EQ(game.AwaitEnd(std::chrono::seconds{1}), std::nullopt) << "it waits for the player";
         AskTool({"xdotool", "windowfocus", "--sync", window, "key", "space"});
