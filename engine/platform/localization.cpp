@@ -27,9 +27,8 @@ struct Language {
 std::vector<Language> languages;
 const Language* current = nullptr;
 
-std::vector<Language> ReadLanguages() try {
-    const auto json =
-        nlohmann::json::parse(BuiltInResources::Current().ReadFile(built_in_files::Texts).value_or(""));
+std::vector<Language> ReadLanguages(const BuiltInResources& resources) try {
+    const auto json = nlohmann::json::parse(resources.ReadFile(built_in_files::Texts).value_or(""));
     std::vector<Language> read;
     for (const auto& language : json.at("languages")) {
         read.push_back({language.at("name").get<std::string>(), language.at("code").get<std::string>(),
@@ -41,24 +40,28 @@ std::vector<Language> ReadLanguages() try {
     throw AssetError(fmt::format("{}: {}", built_in_files::Texts, error.what()));
 }
 
-const Language* FindByName(std::string_view name) {
-    const auto found = std::ranges::find(languages, name, &Language::name);
-    return found == languages.end() ? nullptr : &*found;
+const Language* FindByName(const std::vector<Language>& among, std::string_view name) {
+    const auto found = std::ranges::find(among, name, &Language::name);
+    return found == among.end() ? nullptr : &*found;
 }
 
 /// A region, as in "pt-BR", makes no difference.
-const Language* FindByCode(std::string_view code) {
-    const auto found =
-        std::ranges::find(languages, code.substr(0, code.find_first_of("-_")), &Language::code);
-    return found == languages.end() ? nullptr : &*found;
+const Language* FindByCode(const std::vector<Language>& among, std::string_view code) {
+    const auto found = std::ranges::find(among, code.substr(0, code.find_first_of("-_")), &Language::code);
+    return found == among.end() ? nullptr : &*found;
+}
+
+const Language& Choose(const std::vector<Language>& among, std::string_view name, std::string_view code) {
+    const Language* chosen = FindByName(among, name);
+    if (!chosen) chosen = FindByCode(among, code);
+    return chosen ? *chosen : among.front();
 }
 
 const Language& CurrentLanguage() {
     if (current) return *current;
-    languages = ReadLanguages();
-    current = FindByName(Preferences::GetString(RememberedLanguageKey));
-    if (!current) current = FindByCode(Application::Device().language);
-    if (!current) current = &languages.front();
+    languages = ReadLanguages(BuiltInResources::Current());
+    current =
+        &Choose(languages, Preferences::GetString(RememberedLanguageKey), Application::Device().language);
     return *current;
 }
 
@@ -82,14 +85,25 @@ std::string Localization::LanguageCode() {
 void Localization::SetLanguageAndCode(std::string_view name, std::string_view code, bool remember,
                                       bool force) {
     const Language& before = CurrentLanguage();
-    const Language* chosen = FindByName(name);
-    if (!chosen) chosen = FindByCode(code);
+    const Language* chosen = FindByName(languages, name);
+    if (!chosen) chosen = FindByCode(languages, code);
     if (!chosen || (chosen == &before && !force)) return;
 
     current = chosen;
     if (!remember) return;
     Preferences::SetString(RememberedLanguageKey, chosen->name);
     Preferences::Save();
+}
+
+std::string Localization::RememberedLanguage(const PreferenceMap& preferences) {
+    const auto found = preferences.find(RememberedLanguageKey);
+    const auto* name = found == preferences.end() ? nullptr : std::get_if<std::string>(&found->second);
+    return name ? *name : "";
+}
+
+Localization::Terms Localization::TermsOf(const BuiltInResources& resources, std::string_view name,
+                                          std::string_view code) {
+    return Choose(ReadLanguages(resources), name, code).terms;
 }
 
 void Localization::Unload() {

@@ -12,6 +12,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
+#include "engine/platform/start_refusal.h"
 
 namespace brightmere {
 
@@ -28,10 +29,10 @@ constexpr size_t RoomForNamesInside = 64;
 fs::path WithRoomForItsFiles(const fs::path& directory) {
     constexpr size_t LongestPath = PATH_MAX - 1;
     if (directory.native().size() + RoomForNamesInside <= LongestPath) return directory;
-    throw std::runtime_error(
-        fmt::format("the path of the data directory is {} bytes long, and the system "
-                    "cannot name the files in it; choose one of at most {} bytes",
-                    directory.native().size(), LongestPath - RoomForNamesInside));
+    throw StartRefusal(RefusalReason::FolderTooDeep, directory, "",
+                       fmt::format("the path of the data directory is {} bytes long, and the system "
+                                   "cannot name the files in it; choose one of at most {} bytes",
+                                   directory.native().size(), LongestPath - RoomForNamesInside));
 }
 
 }  // namespace
@@ -40,13 +41,17 @@ DirectoryLock::DirectoryLock(const fs::path& directory) {
     std::error_code error;
     fs::create_directories(directory, error);
     // A folder that is there but read-only still gives what it holds; one that cannot be there gives nothing.
-    if (std::error_code ignored; !fs::is_directory(directory, ignored))
-        throw std::runtime_error(fmt::format("the data directory {} cannot be made: {}", directory.string(),
-                                             error ? error.message() : "something else is in its place"));
+    if (std::error_code ignored; !fs::is_directory(directory, ignored)) {
+        const std::string cause = error ? error.message() : "something else is in its place";
+        throw StartRefusal(
+            RefusalReason::FolderCannotBeMade, directory, cause,
+            fmt::format("the data directory {} cannot be made: {}", directory.string(), cause));
+    }
     descriptor_ = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
     close(descriptor_);
-    throw std::runtime_error(fmt::format("another copy of the game is already using {}", directory.string()));
+    throw StartRefusal(RefusalReason::AnotherCopy, directory, "",
+                       fmt::format("another copy of the game is already using {}", directory.string()));
 }
 
 DirectoryLock::~DirectoryLock() {
@@ -54,7 +59,7 @@ DirectoryLock::~DirectoryLock() {
 }
 
 PreferenceStore::PreferenceStore(const fs::path& dataDir)
-    : lock_(WithRoomForItsFiles(dataDir)), path_(dataDir / "preferences.db") {
+    : lock_(WithRoomForItsFiles(dataDir)), path_(FileIn(dataDir)) {
     try {
         Load();
     } catch (const PreferenceFileError& error) {

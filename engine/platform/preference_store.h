@@ -16,7 +16,7 @@ namespace brightmere {
 /// Keeps other copies of the game out of a directory. The system lets go of it however the process ends.
 class DirectoryLock {
 public:
-    /// Creates the directory when it can. Throws `std::runtime_error` when another copy holds it.
+    /// Creates the directory when it can. Throws a `StartRefusal` when it cannot, or another copy holds it.
     explicit DirectoryLock(const std::filesystem::path& directory);
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
@@ -28,11 +28,16 @@ private:
 
 class PreferenceStore {
 public:
-    /// Throws `std::runtime_error` with a line for the user when the directory's path leaves no room for
-    /// the paths of the files in it, or another copy of the game holds it.
+    /// Throws a `StartRefusal` when the directory cannot be made, its path leaves no room for the paths of
+    /// the files in it, or another copy of the game holds it.
     explicit PreferenceStore(const std::filesystem::path& dataDir);
     /// Waits for the last changes to reach the disk, and logs it when they may not have.
     ~PreferenceStore();
+
+    /// The file that holds the preferences of `dataDir`.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDir) {
+        return dataDir / "preferences.db";
+    }
 
     const PreferenceMap& Values() const { return values_; }
     /// The file that this store found damaged when it was made, where it is kept now: set aside beside the

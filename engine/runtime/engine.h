@@ -51,7 +51,7 @@ struct FrameClock {
 };
 
 /// At most one exists at a time. Throws `std::runtime_error` with a line for the user when it cannot
-/// start, as when another copy of the game uses the data directory.
+/// start: a `StartRefusal` when the data directory cannot be had, as when another copy of the game uses it.
 class Engine {
 public:
     Engine(Host& host, EngineOptions options);

@@ -9,8 +9,12 @@
 namespace brightmere {
 
 std::optional<DebugLanguageOption> DebugLanguagePreference::TryGetSavedLanguage() {
-    const std::string name = Preferences::GetString(ExpKey::DebugLanguageName);
-    const std::string code = Preferences::GetString(ExpKey::DebugLanguageCode);
+    return Match(Preferences::GetString(ExpKey::DebugLanguageName),
+                 Preferences::GetString(ExpKey::DebugLanguageCode));
+}
+
+std::optional<DebugLanguageOption> DebugLanguagePreference::Match(std::string_view name,
+                                                                  std::string_view code) {
     const DebugLanguageOption& option = Languages.at(GetLanguageIndex(name, code));
     return option == DebugLanguageOption{name, code} ? std::optional(option) : std::nullopt;
 }

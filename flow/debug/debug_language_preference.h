@@ -31,6 +31,8 @@ public:
 
     /// Absent unless the stored name and code are those of one option.
     static std::optional<DebugLanguageOption> TryGetSavedLanguage();
+    /// The option of that name and code, for a caller that has read them itself.
+    static std::optional<DebugLanguageOption> Match(std::string_view name, std::string_view code);
     static bool HasSavedLanguage() { return TryGetSavedLanguage().has_value(); }
     /// The saved option, else the default.
     static DebugLanguageOption Current();

@@ -12,6 +12,7 @@
 #include "engine/input/event_system.h"
 #include "engine/runtime/engine.h"
 #include "engine/runtime/screen.h"
+#include "hosts/desktop/notice_picture.h"
 #include "hosts/desktop/system_facts.h"
 
 namespace brightmere {
@@ -56,6 +57,10 @@ GlWindow OpenWindow(const std::string& title, Vec2 screenSize) {
             SDL_RENDERER_PRESENTVSYNC};
 }
 
+bool IsModifier(SDL_Keycode key) {
+    return (key >= SDLK_LCTRL && key <= SDLK_RGUI) || key == SDLK_MODE || key == SDLK_CAPSLOCK;
+}
+
 /// An input method or an on-screen keyboard shows only while there is something to type into.
 void AllowTyping(bool allowed) {
     if (allowed == (SDL_IsTextInputActive() == SDL_TRUE)) return;
@@ -93,6 +98,38 @@ void GameWindow::Run(Engine& engine) {
         AwaitNextFrame(engine.Clock().targetFrameRate);
     }
     engine.SetInBackground(true);
+}
+
+void GameWindow::ShowUntilDismissed(const Notice& notice, const FontSet& fonts) {
+    SDL_ShowWindow(&window_.Window());
+    bool stale = true;
+    while (!closed_ && !stopRequested) {
+        if (std::exchange(stale, false)) Present(notice, fonts);
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, MinimizedWaitMilliseconds) == 0) continue;
+        if (event.type == SDL_QUIT) {
+            closed_ = true;
+        } else if (event.type == SDL_KEYDOWN) {
+            // A shift or an alt on its way to another window's shortcut is not an answer.
+            if (event.key.repeat == 0 && !IsModifier(event.key.keysym.sym)) closed_ = true;
+        } else if (event.type == SDL_WINDOWEVENT) {
+            stale = true;
+        }
+    }
+}
+
+void GameWindow::Present(const Notice& notice, const FontSet& fonts) {
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(&window_.Target(), &output.x, &output.y);
+    if (output.x <= 0 || output.y <= 0) return;
+    const Pixels page = DrawNotice(notice, output.x, output.y, fonts);
+    const CPtr<SDL_Texture, SDL_DestroyTexture> texture(SDL_CreateTexture(
+        &window_.Target(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height));
+    if (!texture) return;
+    SDL_UpdateTexture(texture.get(), nullptr, page.values.data(), page.Pitch());
+    SDL_RenderSetViewport(&window_.Target(), nullptr);
+    SDL_RenderCopy(&window_.Target(), texture.get(), nullptr, nullptr);
+    SDL_RenderPresent(&window_.Target());
 }
 
 void GameWindow::HandleEvents(Engine& engine) {

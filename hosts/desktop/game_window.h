@@ -12,7 +12,9 @@
 namespace brightmere {
 
 class Engine;
+class FontSet;
 class Sprite;
+struct Notice;
 
 class GameWindow {
 public:
@@ -23,6 +25,8 @@ public:
     void SetIcon(const Sprite& icon);
     /// Shows the window and runs frames until it is closed, which leaves the engine in the background.
     void Run(Engine& engine);
+    /// Shows `notice` in the window, in place of a game, until the window is closed or a key is pressed.
+    void ShowUntilDismissed(const Notice& notice, const FontSet& fonts);
 
 private:
     using SteadyClock = std::chrono::steady_clock;
@@ -33,6 +37,7 @@ private:
     void RunFrame(Engine& engine);
     void Draw();
     void AwaitNextFrame(int framesPerSecond);
+    void Present(const Notice& notice, const FontSet& fonts);
 
     GlWindow window_;
     Renderer renderer_;
