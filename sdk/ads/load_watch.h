@@ -16,7 +16,7 @@ namespace brightmere::sdk {
 
 class LoadWatch {
 public:
-    /// A fill takes seconds; this is far more, and far less than a player waits for a video.
+    /// A fill takes seconds; an answer that has not come in a minute is taken to be lost.
     static constexpr float AnswerSeconds = 60;
 
     /// What an answer of the network is to the loads of its unit.
