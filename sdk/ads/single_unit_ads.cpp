@@ -15,9 +15,10 @@ using services::AdMediation;
 using services::Call;
 
 void SingleUnitAds::Start(FormatHandlers handlers) {
+    loadFailed_ = std::move(handlers.loadFailed);
     Call(&AdMediation::Subscribe, traits_.kind,
          {.loaded = std::bind_front(&SingleUnitAds::OnLoaded, this),
-          .loadFailed = std::move(handlers.loadFailed),
+          .loadFailed = std::bind_front(&SingleUnitAds::OnLoadFailed, this),
           .displayed = showWatch_.ForShow("displayed", std::bind_front(&SingleUnitAds::OnDisplayed, this)),
           .displayFailed =
               showWatch_.ForShow("displayFailed", std::bind_front(&SingleUnitAds::OnDisplayFailed, this)),
@@ -30,6 +31,8 @@ void SingleUnitAds::Start(FormatHandlers handlers) {
 void SingleUnitAds::LoadAd() {
     GenerateReqeustKey(baseAdId);
     EventManager::TriggerAdRequestEvent(EventConst::AdRequest, Request());
+    // From the request on, so that a header bid that never comes ends too.
+    loadWatch_.Begin(baseAdId, requestKey);
     if (amazonSlotId.empty() || !std::exchange(isFirstLoad, false)) {
         Call(&AdMediation::Load, traits_.kind, baseAdId);
         return;
@@ -85,11 +88,17 @@ void SingleUnitAds::Log(std::string_view message) const {
 }
 
 void SingleUnitAds::OnLoaded(const AdInfo& ad) {
+    const LoadWatch::Heard heard = loadWatch_.Hear(ad.adUnitId);
     Log(Describe("Loaded", ad));
-    retryAttempt = 0;
     CacheFilledTime(ad.adUnitId);
     CacheAd(ad.adUnitId, ad);
+    if (heard.answer == LoadWatch::Answer::Unasked) return;
+    retryAttempt = 0;
     EventManager::TriggerAdRequestEvent(EventConst::AdFilled, Request(), {.revenue = ad.revenue});
+}
+
+void SingleUnitAds::OnLoadFailed(const std::string& adUnitId, const AdError& error) {
+    if (loadWatch_.HearFailure(adUnitId) && loadFailed_) loadFailed_(adUnitId, error);
 }
 
 void SingleUnitAds::RetryFailedLoad(const std::string& adUnitId, const AdError& error,

@@ -5,6 +5,7 @@
 #include "sdk/ads/ad.h"
 #include "sdk/ads/ads_impl.h"
 #include "sdk/ads/events/event_manager.h"
+#include "sdk/ads/load_watch.h"
 #include "sdk/ads/show_watch.h"
 
 namespace brightmere::sdk {
@@ -18,6 +19,7 @@ protected:
     using ShowHandler = std::function<void(SingleUnitShow&, const AdInfo&)>;
     /// What the formats do differently.
     struct FormatHandlers {
+        /// Of the load in progress, or of one that has had no answer for too long.
         std::function<void(const std::string& adUnitId, const AdError&)> loadFailed;
         ShowHandler revenuePaid;
         ShowHandler hidden;
@@ -34,7 +36,9 @@ protected:
     SingleUnitAds(const Traits& traits, std::string unit, std::string slot)
         : CacheAds(std::move(unit), std::move(slot)),
           traits_(traits),
-          showWatch_(traits.logTag, [this](SingleUnitShow& show) { Free(show); }) {}
+          showWatch_(traits.logTag, [this](SingleUnitShow& show) { Free(show); }),
+          loadWatch_(traits.logTag, [this](const std::string& adUnitId, const std::string& /*requestKey*/,
+                                           const AdError& error) { loadFailed_(adUnitId, error); }) {}
 
     /// Subscribes to the mediation, and makes the first request. The show handlers hear only the callbacks
     /// of shows that the network has not ended yet.
@@ -63,13 +67,19 @@ protected:
 
 private:
     AdRequest Request() const { return {traits_.format, baseAdId, "2-0", requestKey}; }
+    /// A fill that comes after its load has counted as failed is still a fill; one that answers no load
+    /// only makes the ad's record known.
     void OnLoaded(const AdInfo& ad);
+    void OnLoadFailed(const std::string& adUnitId, const AdError& error);
     void OnDisplayed(SingleUnitShow& show, const AdInfo& ad);
     void OnDisplayFailed(SingleUnitShow& show, const AdInfo& ad, const AdError& error);
     void Free(SingleUnitShow& show);
 
     Traits traits_;
     ShowWatch<SingleUnitShow> showWatch_;
+    /// Each load of the one unit replaces the one before it, so `requestKey` is always the load's own.
+    LoadWatch loadWatch_;
+    std::function<void(const std::string& adUnitId, const AdError&)> loadFailed_;
     int retryAttempt = 0;
     /// Only the first load is preceded by a header bid.
     bool isFirstLoad = true;

@@ -9,6 +9,7 @@
 #include "flow/sdk_glue/ad_controller.h"
 #include "framework/data/data_key.h"
 #include "framework/data/data_manager.h"
+#include "sdk/ads/load_watch.h"
 #include "sdk/ads/show_watch.h"
 #include "sdk/analytics/analytics_preference.h"
 #include "tests/play/play_test.h"
@@ -375,6 +376,50 @@ TEST_P(LateVideoInPlayTest, IsNotPaidForATripAwayBeforeItAppears) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRewarded, LateVideoInPlayTest, ValuesIn(EveryRewardedStrategy));
+
+/// A rewarded strategy, and the settings of the video unit, whose first load is never answered.
+struct LostLoadRow {
+    const char* name;
+    const char* remoteConfig;
+    const char* video;
+};
+
+class LostLoadInPlayTest : public AdsInPlayTest, public WithParamInterface<LostLoadRow> {
+public:
+    /// Taps the booster's button every few seconds, for a little longer than a load may wait, until a video
+    /// comes.
+    bool AskUntilAVideoComes(std::string_view button) {
+        for (double waited = 0; waited < sdk::LoadWatch::AnswerSeconds + 10; waited += 5) {
+            Click(button);
+            player->Wait(1);
+            if (State().ad == "REWARDED") return true;
+            player->Wait(4);
+        }
+        return false;
+    }
+};
+
+TEST_P(LostLoadInPlayTest, VideosAreServedOnceTheLoadHasWaitedAMinute) {
+    Arrange("remote_config.json", GetParam().remoteConfig);
+    Arrange("scenario.json",
+            fmt::format(R"({{"ads": {{"units": {{"local-rewarded": {}}}}}}})", GetParam().video));
+    StartWithoutBoosters();
+    for (const ItemType booster : {ItemType::MagicWand, ItemType::Broom}) {
+        SCOPED_TRACE(ToString(booster));
+        ASSERT_TRUE(AskUntilAVideoComes(fmt::format("ItemButton.{}", ToString(booster))));
+        player->Wait(5.5);
+        Click("Ad.Close");
+        player->Wait(1);
+        EXPECT_EQ(DataManager::GetBoosterCount(booster), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLostAnswer, LostLoadInPlayTest,
+                         Values(LostLoadRow{"Csv1LosesAFailure", R"({"ads_single_rewarded_test": true})",
+                                            R"({"fill": [false, true], "lose": ["loadFailed", ""]})"},
+                                LostLoadRow{"Csv7LosesAFill", R"({"rewarded_ad_cs_config": 7})",
+                                            R"({"lose": ["loaded", ""]})"}),
+                         [](const TestParamInfo<LostLoadRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace brightmere::testing

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -99,21 +100,32 @@ TEST_F(DriveTest, PlaysTheScriptsOwnLevelWithItsPreferences) {
     EXPECT_TRUE(answers[7]["tap"].is_null());
 }
 
-TEST_F(DriveTest, SolvesRightAfterAResume) {
+/// What the script does between its first move and the pause, how many answers it then gets, and the message
+/// should the second move fail.
+struct ResumeRow {
+    const char* name;
+    const char* beforePause;
+    size_t answers;
+    const char* why;
+};
+
+class ResumeDriveTest : public DriveTest, public WithParamInterface<ResumeRow> {};
+
+TEST_P(ResumeDriveTest, SolvesRightAfterAResume) {
     StartOnLevel(TwoStrays);
-    const auto answers = Script("solve 1\npause\nwait 0.2\nresume\nsolve 1\nstate\n");
-    ASSERT_THAT(answers, SizeIs(6));
-    EXPECT_EQ(answers[4], (json{{"ok", true}, {"won", false}}));
-    EXPECT_EQ(answers[5]["board"]["moves"], 2);
+    const ResumeRow& row = GetParam();
+    const auto answers =
+        Script(fmt::format("solve 1\n{}pause\nwait 0.2\nresume\nsolve 1\nstate\n", row.beforePause));
+    ASSERT_THAT(answers, SizeIs(row.answers));
+    EXPECT_EQ(answers[row.answers - 2], (json{{"ok", true}, {"won", false}})) << row.why;
+    EXPECT_EQ(answers[row.answers - 1]["board"]["moves"], 2);
 }
 
-TEST_F(DriveTest, SolvesRightAfterAResumeThatLetGoOfAFinger) {
-    StartOnLevel(TwoStrays);
-    const auto answers = Script("solve 1\ndown 0 10 10\npause\nwait 0.2\nresume\nsolve 1\nstate\n");
-    ASSERT_THAT(answers, SizeIs(7));
-    EXPECT_EQ(answers[5], (json{{"ok", true}, {"won", false}})) << "the lifted finger is no half of a pinch";
-    EXPECT_EQ(answers[6]["board"]["moves"], 2);
-}
+INSTANTIATE_TEST_SUITE_P(Resumes, ResumeDriveTest,
+                         Values(ResumeRow{"WithNoFingerDown", "", 6, ""},
+                                ResumeRow{"ThatLetGoOfAFinger", "down 0 10 10\n", 7,
+                                          "the lifted finger is no half of a pinch"}),
+                         [](const TestParamInfo<ResumeRow>& row) { return std::string(row.param.name); });
 
 TEST_F(DriveTest, SolveGivesUpOnTapsThatChangeTheSelectionAndMakeNoMove) {
     // In a process of its own, which the alarm ends if the solver taps for ever.

@@ -83,6 +83,8 @@ void RewardedAds::RequestUnit(const std::string& adUnitId, const std::string& ty
     GenerateReqeustKey(adUnitId);
     EventManager::TriggerAdRequestEvent(
         EventConst::AdRequest, {AdFormat::REWARDED, adUnitId, type, requestKey}, {.cache_size = cacheSize});
+    // From the request on, so that a header bid that never comes ends too.
+    loadWatch_.Begin(adUnitId, requestKey);
     if (amazonSlotId.empty() || !amazonCacheDict.insert(adUnitId).second) {
         Load(adUnitId);
         return;
@@ -100,22 +102,30 @@ void RewardedAds::Load(const std::string& adUnitId) {
 }
 
 void RewardedAds::OnRewardedAdLoadedEvent(const AdInfo& ad) {
+    const LoadWatch::Heard heard = loadWatch_.Hear(ad.adUnitId);
     Log(DescribeAd("OnRewardedAdLoadedEvent", ad));
     loadingIdList.erase(ad.adUnitId);
     CacheFilledTime(ad.adUnitId);
     CacheAd(ad.adUnitId, ad);
+    if (heard.answer == LoadWatch::Answer::Unasked) return;
+    const std::string& key = heard.answer == LoadWatch::Answer::Late ? heard.requestKey : requestKey;
     EventManager::TriggerAdRequestEvent(
-        EventConst::AdFilled, {AdFormat::REWARDED, ad.adUnitId, RequestTypeOf(ad.adUnitId), requestKey},
+        EventConst::AdFilled, {AdFormat::REWARDED, ad.adUnitId, RequestTypeOf(ad.adUnitId), key},
         {.cache_size = ReportedCacheSize(AdLifecycle::Loaded), .revenue = ad.revenue});
     SetHistoryRevenue(AdFormat::REWARDED, ad.revenue);
     OnFill(ad);
 }
 
 void RewardedAds::OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdError& error) {
+    if (loadWatch_.HearFailure(adUnitId)) OnLoadFailed(adUnitId, requestKey, error);
+}
+
+void RewardedAds::OnLoadFailed(const std::string& adUnitId, const std::string& loadKey,
+                               const AdError& error) {
     Log(fmt::format("OnRewardedAdLoadFailedEvent: id-{}, code-{}, message-{}, loadState-{}", adUnitId,
                     ToString(error.code), error.message, ToString(loadState)));
     EventManager::TriggerAdRequestEvent(
-        EventConst::AdRequestFailed, {AdFormat::REWARDED, adUnitId, RequestTypeOf(adUnitId), requestKey},
+        EventConst::AdRequestFailed, {AdFormat::REWARDED, adUnitId, RequestTypeOf(adUnitId), loadKey},
         {.cache_size = ReportedCacheSize(AdLifecycle::LoadFailed), .failReason = error.message});
     loadingIdList.erase(adUnitId);
     OnNoFill(adUnitId);

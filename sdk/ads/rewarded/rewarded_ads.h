@@ -7,6 +7,7 @@
 #include "sdk/ads/ads_impl.h"
 #include "sdk/ads/base_ads.h"
 #include "sdk/ads/events/event_manager.h"
+#include "sdk/ads/load_watch.h"
 #include "sdk/ads/show_watch.h"
 
 namespace brightmere::sdk {
@@ -100,8 +101,11 @@ private:
         return {.requestKey = show.shown.requestKey, .rewardData = show.rewardData};
     }
 
+    /// A fill that comes after its load has counted as failed is still a fill; one that answers no load
+    /// only makes the ad's record known.
     void OnRewardedAdLoadedEvent(const AdInfo& ad);
     void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdError& error);
+    void OnLoadFailed(const std::string& adUnitId, const std::string& loadKey, const AdError& error);
     void OnShowDisplayed(RewardedShow& show, const AdInfo& ad);
     static void OnRewardedAdDisplayedEvent(const AdInfo& ad);
     void OnRewardedAdDisplayFailedEvent(RewardedShow& show, const AdInfo& ad, const AdError& error);
@@ -111,6 +115,7 @@ private:
 
     /// The units that have had their header bid.
     std::set<std::string> amazonCacheDict;
+    LoadWatch loadWatch_{TAG, std::bind_front(&RewardedAds::OnLoadFailed, this)};
     ShowWatch<RewardedShow> showWatch_{TAG, [this](RewardedShow& show) { Free(show); }};
 };
 

@@ -13,6 +13,15 @@ struct Strategy {
     const char* remote;
 };
 
+namespace rewarded {
+
+inline constexpr Strategy Csv1{"csv1", R"("ads_single_rewarded_test": true)"};
+inline constexpr Strategy Csv3{"csv3", ""};
+inline constexpr Strategy Csv7{"csv7", R"("rewarded_ad_cs_config": 7)"};
+inline constexpr Strategy Csv8{"csv8", R"("rewarded_ad_cs_config": 8)"};
+
+}  // namespace rewarded
+
 class AdsTest : public SdkTest {
 public:
     using Texts = std::vector<std::string>;

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,8 +21,8 @@ public:
 
     RearrangingMediation() : inner_(*services::Find<services::AdMediation>()) {}
 
-    /// The callback of that name, for the ads of `unit`: "loaded", "displayed", "displayFailed",
-    /// "revenuePaid", "receivedReward" or "hidden".
+    /// The callback of that name, for the ads of `unit`: "loaded", "loadFailed", "displayed",
+    /// "displayFailed", "revenuePaid", "receivedReward" or "hidden".
     void Treat(const std::string& unit, const std::string& callback, Treatment treatment) {
         treatments_[{unit, callback}].insert(treatment);
     }
@@ -49,6 +50,7 @@ public:
 
     void Subscribe(services::AdKind kind, services::AdHandlers handlers) override {
         handlers.loaded = Rearranged("loaded", std::move(handlers.loaded));
+        handlers.loadFailed = Rearranged("loadFailed", std::move(handlers.loadFailed));
         handlers.displayed = Rearranged("displayed", std::move(handlers.displayed));
         handlers.displayFailed = Rearranged("displayFailed", std::move(handlers.displayFailed));
         handlers.revenuePaid = Rearranged("revenuePaid", std::move(handlers.revenuePaid));
@@ -82,14 +84,20 @@ public:
     void DestroyBanner(const std::string& adUnitId) override { inner_.DestroyBanner(adUnitId); }
 
 private:
-    template <class... Rest>
-    std::function<void(const services::AdInfo&, const Rest&...)> Rearranged(
-        std::string callback, std::function<void(const services::AdInfo&, const Rest&...)> handler) {
+    static const std::string& UnitOf(const services::AdInfo& ad) { return ad.adUnitId; }
+    static const std::string& UnitOf(const std::string& adUnitId) { return adUnitId; }
+
+    /// A failed load names only its unit.
+    template <class First, class... Rest>
+    std::function<void(const First&, const Rest&...)> Rearranged(
+        std::string callback, std::function<void(const First&, const Rest&...)> handler) {
         if (!handler) return handler;
-        return [this, callback, handler](const services::AdInfo& ad, const Rest&... rest) {
-            const std::set<Treatment>& treatments = treatments_[{ad.adUnitId, callback}];
-            services::AdInfo told = ad;
-            if (treatments.contains(Treatment::Unname)) told.instanceId = 0;
+        return [this, callback, handler](const First& first, const Rest&... rest) {
+            const std::set<Treatment>& treatments = treatments_[{UnitOf(first), callback}];
+            First told = first;
+            if constexpr (std::is_same_v<First, services::AdInfo>) {
+                if (treatments.contains(Treatment::Unname)) told.instanceId = 0;
+            }
             const auto deliver = [handler, told, rest...] { handler(told, rest...); };
             for (int time = treatments.contains(Treatment::Repeat) ? 2 : 1; time > 0; --time) {
                 if (treatments.contains(Treatment::Hold)) {

@@ -12,10 +12,7 @@ using sdk::ShowWatchLimits;
 using Treatment = RearrangingMediation::Treatment;
 using namespace std::literals;
 
-constexpr Strategy Csv1{"csv1", R"("ads_single_rewarded_test": true)"};
-constexpr Strategy Csv3{"csv3", ""};
-constexpr Strategy Csv7{"csv7", R"("rewarded_ad_cs_config": 7)"};
-constexpr Strategy Csv8{"csv8", R"("rewarded_ad_cs_config": 8)"};
+using namespace rewarded;
 
 class RearrangedAdsTest : public AdsTest {
 public:
