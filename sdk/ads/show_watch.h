@@ -1,10 +1,11 @@
 // Keeps every show of the mediation open from its show call until the network itself ends it, with its close
 // or its failure, however late that comes, so that each callback acts on the show that it came for, once. A
 // show that is slow to appear, or to close once it has left the screen, is freed meanwhile: its owner answers
-// the caller and lets the unit load again. Freeing ends nothing: the show's later callbacks still count. A
-// show is ended before its network ends it only where it would take another show's callbacks, or pile up: a
-// show that knows no name for its ad and has heard nothing, once its unit shows another such ad, or the
-// oldest, when too many are open.
+// the caller and lets the unit load again. Freeing ends nothing: the show's later callbacks still count. The
+// watch stops waiting for a show only where it would take another show's callbacks, or pile up: a show that
+// knows no name for its ad and has heard nothing, once its unit shows another such ad, or the oldest, when
+// too many are open. Such a show is given up, not ended: it is answered, and it still takes what its ad does
+// later, to its close.
 #pragma once
 
 #include <algorithm>
@@ -31,10 +32,13 @@ struct WatchedShow {
     int64_t instanceId = 0;
     ShownAd shown;
     bool hasAppeared = false;
-    /// A watch, or the owner at the show's close, has answered the caller and let the unit go.
+    /// The caller has been answered and the unit let go, by a watch or, for the single-unit formats, by the
+    /// owner at the show's close. An abandoned show lets go of nothing: its unit is the later show's.
     bool isFreed = false;
-    /// Its unit has shown another unnamed ad before its network said a word of this one, so it is over, and
-    /// the unit is the later show's.
+    /// The watch no longer waits for its network: the show has been given up to keep the open shows few, or
+    /// abandoned. Its ad's callbacks still reach it.
+    bool isGivenUp = false;
+    /// Given up because its unit has shown another unnamed ad before its network said a word of this one.
     bool isAbandoned = false;
     /// The callbacks that it has had; a network that repeats one is heard once.
     std::vector<std::string_view> heard;
@@ -64,24 +68,24 @@ public:
     ShowWatch& operator=(const ShowWatch&) = delete;
 
     /// Opens `show`, which has just been asked of the mediation. The reference stays good until `End`. It
-    /// may end older shows first, whose callers hear of it in the next frame.
+    /// may give up older shows first, whose callers hear of it in the next frame.
     Show& Begin(Show show) {
         if (show.instanceId == 0) AbandonUnnamedSilentShowsOf(show.adUnitId);
-        if (open_.size() >= MostOpenShows) GiveUp(open_.front());
+        if (OpenCount() >= MostOpenShows) GiveUp(*Oldest([](const Show& open) { return !open.isGivenUp; }));
         show.number = ++shows_;
-        Show& open = open_.emplace_back(std::move(show));
+        Show& open = live_.emplace_back(std::move(show));
         FreeAfter(open, AppearingSeconds);
         return open;
     }
 
-    /// `handler`, called with the open show that each callback of the mediation came for, the first time
-    /// that the show has that callback. A callback that finds no open show, such as a second close, is
-    /// ignored.
+    /// `handler`, called with the show that each callback of the mediation came for, open or given up, the
+    /// first time that the show has that callback. A callback that finds no such show, such as a second
+    /// close, is ignored.
     template <class Handler>
     auto ForShow(std::string_view callback, Handler handler) {
         return
             [this, callback, handler = std::move(handler)](const services::AdInfo& ad, const auto&... rest) {
-                Show* show = Open(ad);
+                Show* show = Live(ad);
                 if (!show) return Ignore(callback, ad);
                 if (Hear(*show, callback)) handler(*show, ad, rest...);
             };
@@ -92,30 +96,36 @@ public:
     auto ForShowOrEnded(std::string_view callback, Handler handler) {
         return
             [this, callback, handler = std::move(handler)](const services::AdInfo& ad, const auto&... rest) {
-                Show* show = Open(ad);
+                Show* show = Live(ad);
                 if (!show) show = Ended(ad);
                 if (!show) return Ignore(callback, ad);
                 if (Hear(*show, callback)) handler(*show, ad, rest...);
             };
     }
 
-    /// The latest open show, of those for which `condition` holds.
+    /// The latest show that its network has not ended, open or given up, of those for which `condition`
+    /// holds.
     template <class Condition>
     Show* Newest(Condition condition) {
-        const auto found = std::ranges::find_if(open_.rbegin(), open_.rend(), condition);
-        return found != open_.rend() ? &*found : nullptr;
+        const auto found = std::ranges::find_if(live_.rbegin(), live_.rend(), condition);
+        return found != live_.rend() ? &*found : nullptr;
     }
     Show* Newest() {
         return Newest([](const Show&) { return true; });
     }
+    /// Of the shows that the network has not ended.
     Show* Numbered(int number) {
-        const auto found = std::ranges::find(open_, number, &Show::number);
-        return found != open_.end() ? &*found : nullptr;
+        const auto found = std::ranges::find(live_, number, &Show::number);
+        return found != live_.end() ? &*found : nullptr;
     }
-    size_t OpenCount() const { return open_.size(); }
+    /// The shows that the watch still waits for.
+    size_t OpenCount() const {
+        return static_cast<size_t>(std::ranges::count(live_, false, &Show::isGivenUp));
+    }
+    /// Every show that the network has not ended, open or given up.
     template <class Visit>
-    void ForEachOpen(Visit visit) {
-        std::ranges::for_each(open_, visit);
+    void ForEachLive(Visit visit) {
+        std::ranges::for_each(live_, visit);
     }
 
     /// The ad is on screen: from now on only game time counts towards freeing the show.
@@ -129,7 +139,7 @@ public:
     Show& End(Show& show) {
         const int number = show.number;
         ended_.push_back(std::move(show));
-        std::erase_if(open_, [&](const Show& open) { return open.number == number; });
+        std::erase_if(live_, [&](const Show& live) { return live.number == number; });
         if (ended_.size() > RememberedEnds) ended_.pop_front();
         return ended_.back();
     }
@@ -139,31 +149,36 @@ private:
     static constexpr size_t RememberedEnds = 16;
     /// Far more than a player can have asked for while the network keeps silent.
     static constexpr size_t MostOpenShows = 8;
+    /// Given-up shows whose ads may still come; beyond these the oldest is kept only for what it earns.
+    static constexpr size_t MostGivenUpShows = 16;
 
     static bool IsOfAd(const Show& show, const services::AdInfo& ad) {
         return show.adUnitId == ad.adUnitId && show.instanceId == ad.instanceId && ad.instanceId != 0;
     }
 
-    Show* Open(const services::AdInfo& ad) {
+    template <class Condition>
+    Show* Oldest(Condition condition) {
+        const auto found = std::ranges::find_if(live_, condition);
+        return found != live_.end() ? &*found : nullptr;
+    }
+
+    Show* Live(const services::AdInfo& ad) {
         if (Ended(ad)) return nullptr;
         const auto isOfUnit = [&](const Show& show) { return show.adUnitId == ad.adUnitId; };
-        if (const auto same = std::ranges::find_if(open_, [&](const Show& show) { return IsOfAd(show, ad); });
-            same != open_.end())
-            return &*same;
+        if (Show* same = Newest([&](const Show& show) { return IsOfAd(show, ad); })) return same;
         if (ad.instanceId == 0) {
-            // A callback that does not name its ad, such as a show's failure for want of one, is the
-            // latest's.
-            const auto latest = std::ranges::find_if(open_.rbegin(), open_.rend(), isOfUnit);
-            return latest != open_.rend() ? &*latest : nullptr;
+            // A callback that does not name its ad, such as a show's failure for want of one, is the latest
+            // open show's, or else the latest given-up show's.
+            if (Show* open = Newest([&](const Show& show) { return isOfUnit(show) && !show.isGivenUp; }))
+                return open;
+            return Newest(isOfUnit);
         }
-        // A show whose ad was not known when it was asked for learns it from its first callback. The newest
-        // is the likeliest: an older one has heard something already, or it would have been given up.
-        const auto unnamed = std::ranges::find_if(open_.rbegin(), open_.rend(), [&](const Show& show) {
-            return isOfUnit(show) && show.instanceId == 0;
-        });
-        if (unnamed == open_.rend()) return nullptr;
-        unnamed->instanceId = ad.instanceId;
-        return &*unnamed;
+        // A show whose ad was not known when it was asked for learns it from its first callback, be it open,
+        // given up or abandoned. The newest is the likeliest: an older one has heard something already, or
+        // it would have been given up, and a later show that has heard from its ad has taken its name.
+        Show* unnamed = Newest([&](const Show& show) { return isOfUnit(show) && show.instanceId == 0; });
+        if (unnamed) unnamed->instanceId = ad.instanceId;
+        return unnamed;
     }
 
     void Ignore(std::string_view callback, const services::AdInfo& ad) const {
@@ -182,11 +197,11 @@ private:
     }
 
     /// An earlier unnamed show of the unit that has heard nothing could never tell its own callbacks from
-    /// those of the unnamed show that begins: it is over. One whose ad has a name keeps hearing what names
-    /// it, and one that meets a named show still takes the names that no other show has.
+    /// those of the unnamed show that begins: it is given up. One whose ad has a name keeps hearing what
+    /// names it, and one that meets a named show still takes the names that no other show has.
     void AbandonUnnamedSilentShowsOf(const std::string& adUnitId) {
         const auto isUnnamedAndSilent = [&](const Show& show) {
-            return show.adUnitId == adUnitId && show.instanceId == 0 && show.heard.empty();
+            return show.adUnitId == adUnitId && show.instanceId == 0 && show.heard.empty() && !show.isGivenUp;
         };
         while (Show* silent = Newest(isUnnamedAndSilent)) {
             silent->isAbandoned = true;
@@ -194,17 +209,28 @@ private:
         }
     }
 
-    /// Ends the show, and frees it in the next frame: its caller may ask for another show, and the one that
-    /// is beginning has not been asked of the mediation yet. What names its ad later still counts as for any
-    /// ended show.
+    /// Frees the show in the next frame, unless its network ends it first: its caller may ask for another
+    /// show, and the one that is beginning has not been asked of the mediation yet. The show still takes
+    /// its ad's callbacks, and holds the screen while its ad is up.
     void GiveUp(Show& show) {
         ZoltLogger::LogError(
             logTag_,
             fmt::format("The show of {} is given up, as its network has not ended it", show.adUnitId));
-        StatusManager::ContinueWithOnMainThread([this, number = End(show).number] {
-            const auto ended = std::ranges::find(ended_, number, &Show::number);
-            if (ended != ended_.end()) onFree_(*ended);
+        show.isGivenUp = true;
+        StatusManager::ContinueWithOnMainThread([this, number = show.number] {
+            if (Show* live = Numbered(number)) onFree_(*live);
+            ForgetOldGivenUpShows();
         });
+    }
+
+    /// Keeps for what they earn alone the oldest given-up shows beyond the few whose ads may still come. One
+    /// whose ad has appeared stays, as its close is all that lets go of the screen for good.
+    void ForgetOldGivenUpShows() {
+        const auto isForgettable = [](const Show& show) {
+            return show.isGivenUp && show.isFreed && !show.hasAppeared;
+        };
+        while (static_cast<size_t>(std::ranges::count_if(live_, isForgettable)) > MostGivenUpShows)
+            End(*Oldest(isForgettable));
     }
 
     Show* Ended(const services::AdInfo& ad) {
@@ -228,8 +254,9 @@ private:
 
     std::string_view logTag_;
     std::function<void(Show&)> onFree_;
-    /// Oldest first; a list, so that a show stays put while its callbacks open the next one.
-    std::list<Show> open_;
+    /// The shows that their network has not ended, oldest first; a list, so that a show stays put while its
+    /// callbacks open the next one.
+    std::list<Show> live_;
     std::deque<Show> ended_;
     int shows_ = 0;
 };

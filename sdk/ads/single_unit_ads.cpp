@@ -61,7 +61,7 @@ void SingleUnitAds::ShowUnit(const std::string& placement, const Dictionary& cus
 
 void SingleUnitAds::CloseShow(SingleUnitShow& show) {
     if (std::exchange(show.isFreed, true)) return;
-    // A show given up for the next one of its unit leaves the unit to that one.
+    // An abandoned show leaves the unit to the later show that took it.
     if (!show.isAbandoned) {
         ClearShowedReqeustKey(baseAdId, show.shown);
         LoadAd();

@@ -58,9 +58,11 @@ protected:
     void HoldScreen(const SingleUnitShow& show) { AdsImpl::AdShown.Hold({this, show.number}); }
     /// Whether the show held it.
     bool ReleaseScreen(const SingleUnitShow& show) { return AdsImpl::AdShown.Release({this, show.number}); }
-    SingleUnitShow* NewestShowOnScreen() {
-        return showWatch_.Newest(
-            [this](const SingleUnitShow& show) { return AdsImpl::AdShown.IsHeldBy({this, show.number}); });
+    /// The newest show whose ad has appeared and holds the screen still, open or given up.
+    SingleUnitShow* NewestShowUp() {
+        return showWatch_.Newest([this](const SingleUnitShow& show) {
+            return show.hasAppeared && AdsImpl::AdShown.IsHeldBy({this, show.number});
+        });
     }
     void Log(std::string_view message) const;
     std::string Describe(std::string_view event, const AdInfo& ad) const;

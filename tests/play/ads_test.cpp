@@ -184,6 +184,26 @@ TEST_F(AdsInPlayTest, ASlowInterstitialOfTheSingleUnitEndsOnce) {
         << "one reload after the close";
 }
 
+TEST_F(AdsInPlayTest, AVideoWatchedWhileTheSingleUnitInterstitialIsOnItsWayStartsNoCap) {
+    Arrange("remote_config.json", R"({"ads_single_interstitial_test": true, "inter_ad_cd": 40})");
+    // The first interstitial is slow, and then fails to display.
+    Arrange("scenario.json", R"({"ads": {"units": {"local-interstitial":
+        {"displayDelay": [20, 0], "failDisplay": [true, false]}}}})");
+    StartWithoutWands(8);
+    WinLevel();
+    GoToNextLevel();
+    EXPECT_EQ(WandsAfterVideoOf(6), 1);
+    player->Wait(20);
+    std::vector<std::string> results;
+    for (const services::Dictionary& result : TakeEvents("ad_result"))
+        results.push_back(Text(result, "ad_format") + " " + Text(result, "ad_result"));
+    EXPECT_THAT(results, UnorderedElementsAre("REWARDED Success", "INTER Failed"));
+
+    EXPECT_TRUE(AdController::ShowInterAd("LevelEnd", {}))
+        << "neither the video nor the failure started the cap";
+    Await("the interstitial", [](const GameState& state) { return state.ad == "INTER"; });
+}
+
 enum class Format { Rewarded, Interstitial };
 
 struct LateAdRow {

@@ -57,11 +57,9 @@ void InterstitialAdsCsv1::OnInterstitialRevenuePaidEvent(const SingleUnitShow& s
 }
 
 void InterstitialAdsCsv1::OnInterstitialHiddenEvent(SingleUnitShow& show, const AdInfo& ad) {
-    if (!ReleaseScreen(show)) {
-        // The resume came first, and has closed the show.
-        if (show.isFreed) EndShow(show);
-        return;
-    }
+    // A resume that came first has ended the show, and its close does not come here. A show that a watch
+    // has freed, whether or not its "displayed" was heard, closes as any other.
+    ReleaseScreen(show);
     FrequencyCap::RecordClose(ad.placement);
     Log(fmt::format("{}, placement-{}", Describe("Hidden", ad), ad.placement));
     EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = show.shown.requestKey});
@@ -69,13 +67,14 @@ void InterstitialAdsCsv1::OnInterstitialHiddenEvent(SingleUnitShow& show, const 
 }
 
 void InterstitialAdsCsv1::OnApplicationResumeEvent() {
-    // Another format's ad, on screen or gone, is none of this strategy's business.
-    SingleUnitShow* show = NewestShowOnScreen();
+    // Only an ad that has been up can have sent the player away: one still on its way is left to its own
+    // callbacks, and another format's ad, such as a video watched meanwhile, is none of this strategy's
+    // business and starts no cap.
+    SingleUnitShow* show = NewestShowUp();
     if (!show) return;
     ReleaseScreen(*show);
     FrequencyCap::RecordClose();
-    if (show->hasAppeared) return EndShow(*show);
-    CloseShow(*show);
+    EndShow(*show);
 }
 
 }  // namespace brightmere::sdk

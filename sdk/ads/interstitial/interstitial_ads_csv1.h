@@ -25,8 +25,7 @@ private:
     void OnInterstitialLoadFailedEvent(const std::string& adUnitId, const AdError& error);
     void OnInterstitialRevenuePaidEvent(const SingleUnitShow& show, const AdInfo& ad) const;
     /// Whichever of these two comes first while the ad is on screen closes the show, and the other does
-    /// nothing. A resume before the ad has appeared lets the game go on, and the ad's own callbacks still
-    /// count when it appears after all.
+    /// nothing. A resume before the ad has appeared leaves the show to its own callbacks and to the watch.
     void OnInterstitialHiddenEvent(SingleUnitShow& show, const AdInfo& ad);
     void OnApplicationResumeEvent();
 };

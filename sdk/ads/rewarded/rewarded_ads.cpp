@@ -171,7 +171,7 @@ std::string RewardedAds::SerializeRewardList(const RewardList& rewardList) {
 void RewardedAds::OnShowDisplayed(RewardedShow& show, const AdInfo& ad) {
     show.displayedTime = Time::UtcNow();
     showWatch_.OnDisplayed(show);
-    // Again, if the watch has freed the show meanwhile: it is up now.
+    // Again, if the watch has freed or given up the show meanwhile: it is up now.
     HoldScreen(show);
     OnRewardedAdDisplayedEvent(ad);
 }
@@ -240,7 +240,7 @@ std::chrono::duration<double> RewardedAds::TimeOnScreen(const RewardedShow& show
 }
 
 void RewardedAds::NoteLeftScreen() {
-    showWatch_.ForEachOpen([this](RewardedShow& show) {
+    showWatch_.ForEachLive([this](RewardedShow& show) {
         if (show.hasAppeared && IsOnScreen(show) && !show.leftScreenTime)
             show.leftScreenTime = Time::UtcNow();
     });
@@ -272,7 +272,7 @@ void RewardedAds::Free(RewardedShow& show) {
     LeaveScreen(show);
     // What the close would decide, if the ad has been on screen.
     const bool isRewarded = show.isRewardReceived || (show.hasAppeared && HasPlayedLongEnough(show));
-    // A show given up for the next one of its unit leaves the unit to that one.
+    // An abandoned show leaves the unit to the later show that took it.
     if (!std::exchange(show.isFreed, true) && !show.isAbandoned) {
         ClearShowedReqeustKey(show.adUnitId, show.shown);
         RequestAfterShow(show.adUnitId);
@@ -282,8 +282,9 @@ void RewardedAds::Free(RewardedShow& show) {
 
 void RewardedAds::EndShow(RewardedShow& show, bool isRewarded) {
     RewardedShow& ended = showWatch_.End(show);
-    // What freeing the show has done already is not done again: the unit loads once for each show.
-    if (!ended.isFreed) {
+    // What freeing the show has done already is not done again: the unit loads once for each show, and
+    // not at all for an abandoned show, whose unit is the later show's.
+    if (!ended.isFreed && !ended.isAbandoned) {
         ClearShowedReqeustKey(ended.adUnitId, ended.shown);
         RequestAfterShow(ended.adUnitId);
     }

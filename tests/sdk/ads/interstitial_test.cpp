@@ -173,18 +173,21 @@ TEST_F(InterstitialTest, ThePluginsLateNewsOfAShowThatWasLetGoLeavesTheNextOneAl
         << "each show's result under its own key";
 }
 
-TEST_F(InterstitialTest, Csv1CountsAnAdThatAppearsAfterAResumeHasLetTheGameGoOn) {
+TEST_F(InterstitialTest, Csv1LeavesAnAdOnItsWayToItsOwnCallbacks) {
     config->SetFrequencyCapping(180);
-    StartAds(Csv1.remote, R"("inter": {"displayDelay": 6})");
+    // It appears after the watch has let it go, and its "displayed" is lost.
+    StartAds(Csv1.remote, R"("inter": {"displayDelay": 31, "lose": "displayed"})");
     ASSERT_TRUE(ShowInterstitial());
     RunSeconds(0.2);
     engine->SetInBackground(true);
     RunFrames();
     engine->SetInBackground(false);
     RunFrames();
-    EXPECT_EQ(dismissals, 1) << "the resume lets the game go on";
+    EXPECT_EQ(dismissals, 0) << "a resume closes only what has been on screen";
+    RunSeconds(sdk::ShowWatchLimits::AppearingSeconds);
+    EXPECT_EQ(dismissals, 1) << "the watch lets the game go on";
 
-    RunSeconds(6);
+    RunSeconds(1);
     ASSERT_EQ(AdOnScreen(), "INTER");
     CloseAdAfter(2);
     RunSeconds(1);

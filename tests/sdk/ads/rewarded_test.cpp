@@ -35,8 +35,8 @@ public:
 
     /// Asks for a video whose caller adds what it hears to `heard`.
     bool ShowRewardedFor(std::string_view caller) {
-        const bool isStarted =
-            AdManager::ShowRewardedAd(std::string(caller), {}, {}, [this, caller](bool isEarned) {
+        const bool isStarted = AdManager::ShowRewardedAd(
+            std::string(caller), {}, {}, [this, caller = std::string(caller)](bool isEarned) {
                 heard.push_back(fmt::format("{} {}", caller, isEarned ? "rewarded" : "not rewarded"));
             });
         RunFrames();
@@ -224,7 +224,58 @@ TEST_P(EveryRewardedTest, AShowThatNeverHeardFromItsNetworkTakesNoCallbackOfTheN
     EXPECT_THAT(heard, ElementsAre("broom not rewarded", "wand rewarded"));
 }
 
+TEST_P(EveryRewardedTest, AnAbandonedShowWhoseAdAppearsAfterAllIsWatchedAndPaid) {
+    // No fill names its ad. The first video appears after the watch has let it go and the player has asked
+    // for, and watched, the next one; the network loses its reward.
+    StartRearranged(GetParam().remote, R"("video": {"displayDelay": [40, 0], "lose": ["reward", ""]})",
+                    {{"video", "loaded", Treatment::Unname}});
+    ASSERT_TRUE(ShowRewardedFor("broom"));
+    RunSeconds(ShowWatchLimits::AppearingSeconds + 1);
+    ASSERT_TRUE(ShowRewardedFor("wand"));
+    CloseAdAfter(5.1);
+    RunSeconds(5);
+    ASSERT_EQ(AdOnScreen(), "REWARDED");
+    EXPECT_TRUE(AdManager::IsAdShown());
+    CloseAdAfter(25);
+    RunSeconds(1);
+    EXPECT_THAT(heard, ElementsAre("broom not rewarded", "wand rewarded", "broom rewarded"));
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Success", "Break"));
+    EXPECT_THAT(Events("ad_impression"), SizeIs(2));
+    EXPECT_FALSE(AdManager::IsAdShown());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedTest, Values(Csv1, Csv3, Csv7, Csv8));
+
+/// A strategy, and whether the network reports the reward.
+class LimitedShowTest : public RearrangedAdsTest, public WithParamInterface<std::tuple<Strategy, bool>> {};
+
+TEST_P(LimitedShowTest, AShowGivenUpForTheLimitStillHoldsTheScreenAndEarnsAtItsClose) {
+    const auto& [strategy, isRewardReported] = GetParam();
+    // The first video appears long after eight more have been asked for, none of which ever appears.
+    StartAds(strategy.remote, fmt::format(R"("video": {{"displayDelay": [300, 1000], "lose": ["{}", ""]}})",
+                                          isRewardReported ? "" : "reward"));
+    std::vector<std::string> expected;
+    for (int show = 1; show <= 9; ++show) {
+        const std::string caller = fmt::format("video {}", show);
+        ASSERT_TRUE(ShowRewardedFor(caller));
+        RunSeconds(ShowWatchLimits::AppearingSeconds + 1);
+        expected.push_back(caller + " not rewarded");
+    }
+    RunSeconds(25);
+    ASSERT_EQ(AdOnScreen(), "REWARDED");
+    EXPECT_TRUE(AdManager::IsAdShown()) << "the ninth show has let go of the screen";
+    CloseAdAfter(21);
+    RunSeconds(1);
+    expected.emplace_back("video 1 rewarded");
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(Preferences::GetInt("ZoltamoRewardedVideos"), isRewardReported ? 1 : 0);
+    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre(isRewardReported ? "Success" : "Break"));
+    EXPECT_THAT(Events("reward_ad_over"), SizeIs(1));
+    EXPECT_THAT(Events("ad_impression"), SizeIs(1));
+    EXPECT_FALSE(AdManager::IsAdShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, LimitedShowTest, Combine(Values(Csv1, Csv3, Csv7, Csv8), Bool()));
 
 /// A rewarded strategy, and the remote settings of the interstitials: the single unit, or the plug-in's.
 class LateVideoCloseTest : public RearrangedAdsTest,

@@ -80,6 +80,7 @@ TEST_F(ShowWatchTest, GivesUpAnUnnamedShowThatHasHeardNothingWhenItsUnitShowsAga
     EXPECT_THAT(freed, ElementsAre("lost", "lost again", "and again")) << "answered as they are given up";
     EXPECT_EQ(watch.OpenCount(), 2u) << "one show a unit";
     EXPECT_EQ(Reach("displayed", 5), "late") << "never an older silent show";
+    EXPECT_EQ(Reach("displayed", 12), "and again") << "a given-up show takes the ad that no later one named";
     EXPECT_EQ(Reach("displayed", 6, "floor"), "floor") << "another unit's show is left alone";
 
     Begin("named", 9);
@@ -99,13 +100,15 @@ TEST_F(ShowWatchTest, GivesUpAnUnnamedShowThatHasHeardNothingWhenItsUnitShowsAga
 }
 
 TEST_F(ShowWatchTest, KeepsFewShowsOpenHoweverManyNeverAnswer) {
-    for (int ad = 1; ad <= 20; ++ad) Begin(std::to_string(ad), ad);
+    for (int ad = 1; ad <= 30; ++ad) Begin(std::to_string(ad), ad);
     RunFrames();
     EXPECT_EQ(watch.OpenCount(), 8u);
-    EXPECT_EQ(freed.size(), 12u);
-    EXPECT_EQ(Reach("hidden", 12), "") << "it has been given up";
-    EXPECT_EQ(ReachOpenOrEnded("revenuePaid", 12), "12") << "what it earns still counts";
-    EXPECT_EQ(Reach("hidden", 13), "13");
+    EXPECT_EQ(freed.size(), 22u);
+    EXPECT_EQ(Reach("displayed", 7), "7") << "a given-up show still takes its ad";
+    EXPECT_EQ(Reach("hidden", 22), "22");
+    EXPECT_EQ(Reach("hidden", 6), "") << "too old to wait for";
+    EXPECT_EQ(ReachOpenOrEnded("revenuePaid", 6), "6") << "what it earns still counts";
+    EXPECT_EQ(Reach("hidden", 23), "23");
 }
 
 TEST_F(ShowWatchTest, ACallerMayAskForTheNextShowWhenItHearsThatItsOwnIsGivenUp) {
