@@ -2,9 +2,9 @@
 
 #include "engine/runtime/time.h"
 #include "sdk/ads/show_watch.h"
-#include "services/ads_plugin.h"
 #include "tests/sdk/ads/ads_test.h"
 #include "tests/sdk/ads/rearranging_mediation.h"
+#include "tests/sdk/ads/rearranging_plugin.h"
 
 namespace brightmere::testing {
 namespace {
@@ -19,69 +19,15 @@ constexpr Strategy Csv7_3{"csv7.3", R"("interstitial_logic_config": 3)"};
 
 class EveryInterstitialTest : public AdsTest, public WithParamInterface<Strategy> {};
 
-/// The ads plug-in as installed, but it tells each callback of a show twice.
-class RepeatingPlugin final : public services::ZoltMaxAdsManager,
-                              services::ZoltMaxAdsManager::ZoltBackgroundCallback {
-public:
-    using Callback = services::ZoltMaxAdsManager::ZoltBackgroundCallback;
-
-    RepeatingPlugin() : inner_(*services::Find<services::ZoltMaxAdsManager>()) {}
-
-    void initialize(bool verboseLogging, Callback& callback) override {
-        callback_ = &callback;
-        inner_.initialize(verboseLogging, *this);
-    }
-    void createBanner(const std::string& adUnitId, const std::string& slotId, int32_t position,
-                      const std::string& margins) override {
-        inner_.createBanner(adUnitId, slotId, position, margins);
-    }
-    void showBanner() override { inner_.showBanner(); }
-    void hideBanner() override { inner_.hideBanner(); }
-    void destroyBanner() override { inner_.destroyBanner(); }
-    void setCustomData(const std::string& customData) override { inner_.setCustomData(customData); }
-    void setAmazonSlotId(const std::string& id) override { inner_.setAmazonSlotId(id); }
-    void loadInterstitialMaxAds(const std::string& adUnitId, const std::string& slotId) override {
-        inner_.loadInterstitialMaxAds(adUnitId, slotId);
-    }
-    void destroyLoadingInterstitial(const std::string& adUnitId) override {
-        inner_.destroyLoadingInterstitial(adUnitId);
-    }
-    bool isInterstitialReady() const override { return inner_.isInterstitialReady(); }
-    void showInterstitial(const std::string& adUnitId, int64_t cacheTime, const std::string& placement,
-                          const std::string& customData) override {
-        inner_.showInterstitial(adUnitId, cacheTime, placement, customData);
-    }
-    void destroyInterstitial(const std::string& adUnitId, int64_t cacheTime) override {
-        inner_.destroyInterstitial(adUnitId, cacheTime);
-    }
-
-private:
-    void onEvent(const std::string& function, const std::string& args) override {
-        for (int time = 0; time < Times(function); ++time) callback_->onEvent(function, args);
-    }
-    void onEvent(const std::string& function, const std::string& args, const std::string& args1) override {
-        for (int time = 0; time < Times(function); ++time) callback_->onEvent(function, args, args1);
-    }
-    static int Times(std::string_view function) {
-        using namespace services::PluginCallback;
-        return function == InterstitialDisplayed || function == InterstitialDisplayFailed ||
-                       function == InterstitialHidden || function == InterstitialRevenuePaid
-                   ? 2
-                   : 1;
-    }
-
-    services::ZoltMaxAdsManager& inner_;
-    Callback* callback_ = nullptr;
-    services::Installation<services::ZoltMaxAdsManager> installation_{*this};
-};
-
 TEST_P(EveryInterstitialTest, CountsEachCallbackOfAnAdOnce) {
     config->SetFrequencyCapping(180);
     StartSdkWith(WithFloors(GetParam().remote));
-    RepeatingPlugin plugin;
+    RearrangingPlugin plugin;
     RearrangingMediation mediation;
-    for (const char* callback : {"displayed", "revenuePaid", "hidden"})
+    for (const char* callback : {"displayed", "revenuePaid", "hidden"}) {
+        plugin.Treat("*", callback, RearrangingPlugin::Treatment::Repeat);
         mediation.Treat("inter", callback, RearrangingMediation::Treatment::Repeat);
+    }
     AdManager::Initialize(config);
     RunSeconds(1);
 
