@@ -72,7 +72,7 @@ TEST_P(EveryInterstitialTest, ReportsAShowThatTheResumeClosedInItsOwnWay) {
     RunSeconds(2);
     const std::string key = Events("interstitial_ad_show", {"request_key"}).at(0);
     const std::map<std::string, Texts> keysOfResults{
-        {"csv1", {}}, {"csv7", {""}}, {"csv7.2", {key}}, {"csv7.3", {key, ""}}};
+        {"csv1", {}}, {"csv7", {key}}, {"csv7.2", {key}}, {"csv7.3", {key}}};
     EXPECT_EQ(Events("ad_result", {"request_key"}), keysOfResults.at(GetParam().version));
 }
 
@@ -97,6 +97,60 @@ INSTANTIATE_TEST_SUITE_P(Ads, InterstitialMishapTest,
                                  Values(R"("failDisplay": true, "garble": "displayFailed")",
                                         R"("failDisplay": true, "lose": "displayFailed")",
                                         R"("lose": "displayed,revenuePaid,hidden")", R"("hiddenDelay": 1)")));
+
+/// The strategies that show through the ads plug-in.
+class PluginInterstitialTest : public AdsTest, public WithParamInterface<Strategy> {
+public:
+    /// Each show's request key, as its show event has it.
+    Texts ShowKeys() const { return Events("interstitial_ad_show", {"request_key"}); }
+};
+
+TEST_P(PluginInterstitialTest, ARevenueAfterTheCloseCountsForItsShowAndHoldsNothing) {
+    config->SetFrequencyCapping(180);
+    StartSdkWith(WithFloors(GetParam().remote));
+    RearrangingPlugin plugin;
+    plugin.Treat("*", "revenuePaid", RearrangingPlugin::Treatment::Hold);
+    AdManager::Initialize(config);
+    RunSeconds(1);
+
+    ASSERT_TRUE(ShowInterstitial());
+    CloseAdAfter(2);
+    plugin.Release();
+    RunFrames();
+    EXPECT_FALSE(AdManager::IsAdShown());
+    EXPECT_EQ(Events("interstitial_ad_impression", {"request_key"}), ShowKeys());
+
+    ASSERT_TRUE(ShowRewarded());
+    CloseAdAfter(6);
+    RunSeconds(1);
+    EXPECT_THAT(Events("ad_result", {"ad_format", "ad_result"}),
+                ElementsAre("INTER Success", "REWARDED Success"));
+    host.startedAt += 174s;
+    EXPECT_TRUE(ShowInterstitial()) << "the cap counts from the interstitial's close alone";
+}
+
+TEST_P(PluginInterstitialTest, ATripAwayBeforeTheAdAppearsLeavesItToItsOwnCallbacks) {
+    StartAds(WithFloors(GetParam().remote), R"("*": {"displayDelay": 6})");
+    for (int show = 0; show < 2; ++show) {
+        ASSERT_TRUE(ShowInterstitial());
+        if (show == 1) {
+            engine->SetInBackground(true);
+            RunSeconds(2);
+            engine->SetInBackground(false);
+        }
+        RunSeconds(6);
+        ASSERT_EQ(AdOnScreen(), "INTER");
+        CloseAdAfter(2);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(dismissals, 2);
+    EXPECT_FALSE(AdManager::IsAdShown());
+    EXPECT_THAT(ShowKeys(), SizeIs(2));
+    EXPECT_EQ(Events("ad_result", {"request_key"}), ShowKeys()) << "each ad's one result, under its key";
+    EXPECT_EQ(Events("interstitial_ad_impression", {"request_key"}), ShowKeys());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, PluginInterstitialTest, Values(Csv7, Csv7_2, Csv7_3));
 
 using InterstitialTest = AdsTest;
 
