@@ -95,7 +95,7 @@ void InterstitialAds::SubscribeToPlugin() {
     });
     mOnInterstitialAdRevenuePaidEvent.Subscribe([this](Text json) {
         const auto ad = DeserializeAdInfo(json);
-        if (!ad || IsRepeated("revenuePaid", *ad)) return;
+        if (!ad || !CountsRevenueOf(*ad) || IsRepeated("revenuePaid", *ad)) return;
         PluginShow* show = ShowOf(*ad);
         if (IsPast(show)) return TakePastNews("revenuePaid", *show, *ad);
         // An ad that pays is on screen, whether or not its "displayed" has come.

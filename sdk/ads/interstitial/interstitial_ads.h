@@ -85,6 +85,9 @@ protected:
     virtual void CloseAfterResume(const PluginShow& show) = 0;
     /// The close of a show's ad, under the show's key, for a resume: its result, and the start of the cap.
     void DismissAfterResume(const PluginShow& show) const;
+    /// Whether the strategy counts a payment for this ad; one that it does not is ignored, whichever show
+    /// it is for.
+    virtual bool CountsRevenueOf(const ZoltAdInfo& /*ad*/) const { return true; }
     /// Answers the caller of the show, if it has not been answered yet.
     void RunDismissHandler();
 

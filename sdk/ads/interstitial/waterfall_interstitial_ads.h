@@ -34,7 +34,7 @@ protected:
 
     void OnInterstitialAdDisplayedEvent(const ZoltAdInfo& ad) final;
     void OnInterstitialAdDisplayFailedEvent(const ZoltAdInfo& ad, const ZoltAdError& error) final;
-    void OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) override;
+    void OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) final;
 
     using BaseAds::LoadAd;
     /// Dropped while another request of the waterfall is in flight.

@@ -299,6 +299,26 @@ TEST_F(InterstitialTest, Csv7_3WaitsThenOpensItsLaneAfterAFailedClimb) {
     EXPECT_THAT(Events("winner_result"), IsEmpty());
 }
 
+TEST_F(InterstitialTest, Csv7_3LeavesOutTheHouseRevenueOfAShowThatWasLetGo) {
+    StartSdkWith(WithFloors(Csv7_3.remote), R"("A": {"network": ["JollytapAds", "LocalAds"]})");
+    RearrangingPlugin plugin;
+    for (const char* callback : {"displayed", "revenuePaid", "hidden"})
+        plugin.Treat("*", callback, RearrangingPlugin::Treatment::Hold);
+    AdManager::Initialize(config);
+    RunSeconds(1);
+    ASSERT_TRUE(ShowInterstitial());
+    CloseAdAfter(2);
+    RunSeconds(1);
+    ASSERT_EQ(dismissals, 1) << "the watchdog has let the caller go";
+
+    ASSERT_TRUE(ShowInterstitial());
+    plugin.Release();
+    CloseAdAfter(2);
+    RunSeconds(1);
+    EXPECT_THAT(Events("ad_impression", {"ad_source"}), ElementsAre("LocalAds"));
+    EXPECT_EQ(Events("ad_result", {"request_key"}), Events("interstitial_ad_show", {"request_key"}));
+}
+
 TEST_F(InterstitialTest, Csv7_3ShortensItsStoredHistoryWithTheRemoteSize) {
     const auto key = [](int index) { return fmt::format("history_max_INTER_revenue_{}", index); };
     for (int i = 0; i < 5; ++i) Preferences::SetFloat(key(i), 0.02f + static_cast<float>(i));
