@@ -150,7 +150,12 @@ TEST_P(PluginInterstitialTest, ATripAwayBeforeTheAdAppearsLeavesItToItsOwnCallba
     EXPECT_EQ(Events("interstitial_ad_impression", {"request_key"}), ShowKeys());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ads, PluginInterstitialTest, Values(Csv7, Csv7_2, Csv7_3));
+INSTANTIATE_TEST_SUITE_P(Ads, PluginInterstitialTest, Values(Csv7, Csv7_2, Csv7_3),
+                         [](const TestParamInfo<Strategy>& strategy) {
+                             std::string name = strategy.param.version;
+                             std::erase(name, '.');
+                             return name;
+                         });
 
 using InterstitialTest = AdsTest;
 
