@@ -178,6 +178,25 @@ TEST_F(InterstitialTest, ThePluginsLateNewsOfAShowThatWasLetGoLeavesTheNextOneAl
         << "each show's result under its own key";
 }
 
+TEST_F(InterstitialTest, TheCardOfAShowThatWasLetGoHoldsTheScreenWhileItIsUp) {
+    StartAds(Csv7.remote, R"("inter": {"displayDelay": [3, 0, 0], "failDisplay": [false, true, false]})");
+    ASSERT_TRUE(ShowInterstitial());
+    RunSeconds(1);
+    ASSERT_EQ(dismissals, 1) << "the watchdog has let the caller go";
+    ASSERT_TRUE(ShowInterstitial());
+    EXPECT_EQ(dismissals, 2) << "the second ad has failed to display";
+
+    RunSeconds(2);
+    ASSERT_EQ(AdOnScreen(), "INTER");
+    EXPECT_TRUE(AdManager::IsAdShown());
+    CloseAdAfter(2);
+    EXPECT_FALSE(AdManager::IsAdShown());
+    const Texts keys = Events("interstitial_ad_show", {"request_key"});
+    ASSERT_THAT(keys, SizeIs(2));
+    EXPECT_THAT(Events("ad_result", {"ad_result", "request_key"}),
+                ElementsAre("Failed " + keys[1], "Success " + keys[0]));
+}
+
 TEST_F(InterstitialTest, Csv1CountsAnAdThatAppearsAfterAResumeHasLetTheGameGoOn) {
     config->SetFrequencyCapping(180);
     StartAds(Csv1.remote, R"("inter": {"displayDelay": 6})");
