@@ -8,7 +8,6 @@
 #include "sdk/ads/ads_impl.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/event_const.h"
-#include "sdk/ads/frequency_cap.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/core/status_manager.h"
 #include "services/ads_plugin.h"
