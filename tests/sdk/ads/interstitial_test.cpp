@@ -157,45 +157,54 @@ INSTANTIATE_TEST_SUITE_P(Ads, PluginInterstitialTest, Values(Csv7, Csv7_2, Csv7_
                              return name;
                          });
 
-using InterstitialTest = AdsTest;
+/// Two csv7 shows, the first of which the watchdog lets go before its ad appears.
+struct LetGoCase {
+    const char* name;
+    const char* units;
+    /// Callers answered while a card is up.
+    int dismissalsWhileUp;
+    /// Each result, with the number of the show whose key it has.
+    std::vector<std::pair<std::string, size_t>> results;
+};
 
-TEST_F(InterstitialTest, ThePluginsLateNewsOfAShowThatWasLetGoLeavesTheNextOneAlone) {
-    StartAds(Csv7.remote, R"("inter": {"displayDelay": [2, 0, 0], "revenue": [0.002, 0.001, 0.001]})");
+class LetGoInterstitialTest : public AdsTest, public WithParamInterface<LetGoCase> {};
+
+TEST_P(LetGoInterstitialTest, CountsWhatThePluginTellsLateForItsOwnShowAndLeavesTheOtherAlone) {
+    StartAds(Csv7.remote, GetParam().units);
     ASSERT_TRUE(ShowInterstitial());
     RunSeconds(1);
     EXPECT_EQ(dismissals, 1) << "the watchdog has let the caller go";
-    // The first ad comes while the second is up, and cannot be shown.
     ASSERT_TRUE(ShowInterstitial());
-    RunSeconds(1);
-    EXPECT_TRUE(AdManager::IsAdShown());
-    EXPECT_EQ(dismissals, 1);
+    RunSeconds(2);
+    ASSERT_EQ(AdOnScreen(), "INTER");
+    EXPECT_TRUE(AdManager::IsAdShown()) << "whichever show's card it is";
+    EXPECT_EQ(dismissals, GetParam().dismissalsWhileUp);
     CloseAdAfter(2);
     RunSeconds(1);
     EXPECT_EQ(dismissals, 2);
     EXPECT_FALSE(AdManager::IsAdShown());
-    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Failed", "Success"));
-    EXPECT_EQ(Events("ad_result", {"request_key"}), Events("interstitial_ad_show", {"request_key"}))
+
+    const Texts keys = Events("interstitial_ad_show", {"request_key"});
+    ASSERT_THAT(keys, SizeIs(2));
+    Texts results;
+    for (const auto& [result, show] : GetParam().results) results.push_back(result + " " + keys.at(show));
+    EXPECT_EQ(Events("ad_result", {"ad_result", "request_key"}), results)
         << "each show's result under its own key";
 }
 
-TEST_F(InterstitialTest, TheCardOfAShowThatWasLetGoHoldsTheScreenWhileItIsUp) {
-    StartAds(Csv7.remote, R"("inter": {"displayDelay": [3, 0, 0], "failDisplay": [false, true, false]})");
-    ASSERT_TRUE(ShowInterstitial());
-    RunSeconds(1);
-    ASSERT_EQ(dismissals, 1) << "the watchdog has let the caller go";
-    ASSERT_TRUE(ShowInterstitial());
-    EXPECT_EQ(dismissals, 2) << "the second ad has failed to display";
+INSTANTIATE_TEST_SUITE_P(
+    Ads, LetGoInterstitialTest,
+    Values(LetGoCase{"TheFirstAdComesWhileTheSecondIsUpAndCannotBeShown",
+                     R"("inter": {"displayDelay": [2, 0, 0], "revenue": [0.002, 0.001, 0.001]})",
+                     1,
+                     {{"Failed", 0}, {"Success", 1}}},
+           LetGoCase{"TheFirstAdComesAfterTheSecondHasFailed",
+                     R"("inter": {"displayDelay": [3, 0, 0], "failDisplay": [false, true, false]})",
+                     2,
+                     {{"Failed", 1}, {"Success", 0}}}),
+    [](const TestParamInfo<LetGoCase>& letGo) { return std::string(letGo.param.name); });
 
-    RunSeconds(2);
-    ASSERT_EQ(AdOnScreen(), "INTER");
-    EXPECT_TRUE(AdManager::IsAdShown());
-    CloseAdAfter(2);
-    EXPECT_FALSE(AdManager::IsAdShown());
-    const Texts keys = Events("interstitial_ad_show", {"request_key"});
-    ASSERT_THAT(keys, SizeIs(2));
-    EXPECT_THAT(Events("ad_result", {"ad_result", "request_key"}),
-                ElementsAre("Failed " + keys[1], "Success " + keys[0]));
-}
+using InterstitialTest = AdsTest;
 
 TEST_F(InterstitialTest, Csv1CountsAnAdThatAppearsAfterAResumeHasLetTheGameGoOn) {
     config->SetFrequencyCapping(180);
