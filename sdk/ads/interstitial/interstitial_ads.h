@@ -73,8 +73,8 @@ protected:
                              const Dictionary& customData);
     void CancelDismissTask() { ++dismissTaskNumber_; }
     /// A show holds the screen in its own name from its show call, and again whenever its ad appears, until
-    /// its close, its failure, the watchdog or the resume that closes it. These two are the latest show's;
-    /// whether it held it.
+    /// its close, its failure, the watchdog or the resume that closes it. Here the latest show lets go of it,
+    /// and says whether it held it.
     bool ReleaseScreen() { return AdsImpl::AdShown.Release(HolderOfLatest()); }
     bool HoldsScreen() const { return AdsImpl::AdShown.IsHeldBy(HolderOfLatest()); }
 
