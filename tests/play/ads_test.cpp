@@ -204,6 +204,46 @@ TEST_F(AdsInPlayTest, AVideoWatchedWhileTheSingleUnitInterstitialIsOnItsWayStart
     Await("the interstitial", [](const GameState& state) { return state.ad == "INTER"; });
 }
 
+class PluginInterstitialInPlayTest : public AdsInPlayTest, public WithParamInterface<const char*> {};
+
+TEST_P(PluginInterstitialInPlayTest, ATripAwayBeforeTheSecondAppearsLeavesEachAdOneResult) {
+    Arrange("remote_config.json", GetParam());
+    Arrange("scenario.json", SlowAds);
+    StartWithoutWands(8);
+    HeadlessHost& host = player->GetHost();
+    int answers = 0;
+    for (int show = 0; show < 2; ++show) {
+        host.startedAt += 181s;
+        ASSERT_TRUE(AdController::ShowInterAd("LevelEnd", [&answers] { ++answers; }));
+        if (show == 1) {
+            player->Wait(0.6);
+            player->SetInBackground(true);
+            player->Wait(2);
+            player->SetInBackground(false);
+        }
+        Await("the interstitial", [](const GameState& state) { return state.ad == "INTER"; });
+        player->Wait(2);
+        Click("Ad.Close");
+        player->Wait(1);
+    }
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(State().ad);
+
+    std::vector<std::string> shown;
+    for (const services::Dictionary& show : TakeEvents("interstitial_ad_show"))
+        shown.push_back(Text(show, "request_key"));
+    std::vector<std::string> results;
+    for (const services::Dictionary& result : TakeEvents("ad_result")) {
+        if (Text(result, "ad_format") == "INTER") results.push_back(Text(result, "request_key"));
+    }
+    EXPECT_THAT(shown, SizeIs(2));
+    EXPECT_EQ(results, shown) << "each ad's one result, under its own key";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPluginInterstitial, PluginInterstitialInPlayTest,
+                         Values("{}", R"({"interstitial_logic_config": 2})",
+                                R"({"interstitial_logic_config": 3})"));
+
 enum class Format { Rewarded, Interstitial };
 
 struct LateAdRow {

@@ -1,6 +1,7 @@
 #include "sdk/ads/interstitial/interstitial_ads.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include <fmt/format.h>
 
@@ -68,31 +69,38 @@ void InterstitialAds::SubscribeToPlugin() {
     mOnInterstitialAdDisplayedEvent.Subscribe([this](Text json) {
         const ZoltAdInfo ad = AdOrEmpty(json);
         if (IsRepeated("displayed", ad)) return;
-        if (const PluginShow* earlier = EarlierShowOf(ad))
-            return ReportEarlierShow("displayed", *earlier, ad);
+        PluginShow* show = ShowOf(ad);
+        if (IsPast(show)) return TakePastNews("displayed", *show, ad);
         CancelDismissTask();
+        if (show) Appear(*show, ad);
         OnInterstitialAdDisplayedEvent(ad);
     });
     mOnInterstitialAdDisplayFailedEvent.Subscribe([this](Text json, Text errorJson) {
         const ZoltAdInfo ad = AdOrEmpty(json);
         if (IsRepeated("displayFailed", ad)) return;
-        if (const PluginShow* earlier = EarlierShowOf(ad))
-            return ReportEarlierShow("displayFailed", *earlier, ad, ErrorOrEmpty(errorJson));
+        PluginShow* show = ShowOf(ad);
+        if (IsPast(show)) return TakePastNews("displayFailed", *show, ad, ErrorOrEmpty(errorJson));
         CancelDismissTask();
+        if (show) show->isClosed = true;
         OnInterstitialAdDisplayFailedEvent(ad, ErrorOrEmpty(errorJson));
     });
     mOnInterstitialAdHiddenEvent.Subscribe([this](Text json) {
         const ZoltAdInfo ad = AdOrEmpty(json);
         if (IsRepeated("hidden", ad)) return;
-        if (const PluginShow* earlier = EarlierShowOf(ad)) return ReportEarlierShow("hidden", *earlier, ad);
+        PluginShow* show = ShowOf(ad);
+        if (IsPast(show)) return TakePastNews("hidden", *show, ad);
         CancelDismissTask();
+        if (show) show->isClosed = true;
         StatusManager::ContinueWithOnMainThread([this, ad] { OnInterstitialAdHiddenEvent(ad); });
     });
     mOnInterstitialAdRevenuePaidEvent.Subscribe([this](Text json) {
         const auto ad = DeserializeAdInfo(json);
-        if (!ad || IsRepeated("revenuePaid", *ad)) return;
-        if (const PluginShow* earlier = EarlierShowOf(*ad))
-            return ReportEarlierShow("revenuePaid", *earlier, *ad);
+        if (!ad || !CountsRevenueOf(*ad) || IsRepeated("revenuePaid", *ad)) return;
+        PluginShow* show = ShowOf(*ad);
+        if (IsPast(show)) return TakePastNews("revenuePaid", *show, *ad);
+        // An ad that pays is on screen, whether or not its "displayed" has come.
+        CancelDismissTask();
+        if (show) Appear(*show, *ad);
         OnInterstitialAdRevenuePaidEvent(*ad);
     });
     mOnInterstitialAdClickedEvent.Subscribe(
@@ -111,32 +119,79 @@ bool InterstitialAds::IsRepeated(std::string_view callback, const ZoltAdInfo& ad
     return false;
 }
 
-void InterstitialAds::BeginShow(const ZoltAdInfo& ad) {
-    shows_.push_back({ad.adUnitId, ad.cacheTime, ad.requestKey});
-    if (shows_.size() > RememberedShows) shows_.pop_front();
+void InterstitialAds::BeginShow(const ZoltAdInfo& ad, const std::string& placement) {
+    PluginShow show{.number = ++showCount_, .ad = ad, .requestKey = ad.requestKey};
+    show.ad.placement = placement;
+    shows_.push_back(std::move(show));
+    if (shows_.size() > RememberedShows) {
+        // Nothing will be heard of it any more that could let go of the screen.
+        AdsImpl::AdShown.Release(HolderOf(shows_.front()));
+        shows_.pop_front();
+    }
 }
 
-const InterstitialAds::PluginShow* InterstitialAds::EarlierShowOf(const ZoltAdInfo& ad) const {
-    if (ad.cacheTime == 0 || shows_.empty()) return nullptr;
-    const auto isOfAd = [&](const PluginShow& show) {
-        return show.adUnitId == ad.adUnitId && show.cacheTime == ad.cacheTime;
-    };
-    const auto earlier = std::ranges::find_if(shows_.begin(), std::prev(shows_.end()), isOfAd);
-    return earlier != std::prev(shows_.end()) ? &*earlier : nullptr;
+InterstitialAds::PluginShow* InterstitialAds::ShowOf(const ZoltAdInfo& ad) {
+    if (shows_.empty()) return nullptr;
+    const auto found = std::ranges::find_if(shows_, [&](const PluginShow& show) { return IsOf(show, ad); });
+    return ad.cacheTime != 0 && found != shows_.end() ? &*found : &shows_.back();
 }
 
-void InterstitialAds::ReportEarlierShow(std::string_view callback, const PluginShow& show,
-                                        const ZoltAdInfo& ad, const ZoltAdError& error) {
-    Log(fmt::format("{} of {}, whose show has been let go", callback, DescribeAd("", ad)));
-    if (callback == "displayFailed") {
-        EventManager::TriggerAdLifecycleEvent(AdLifecycle::DisplayFailed, ad,
-                                              {.requestKey = show.requestKey, .failReason = error.message});
+void InterstitialAds::Appear(PluginShow& show, const ZoltAdInfo& ad) {
+    show.hasAppeared = true;
+    if (IsOf(show, ad)) show.ad = ad;
+    AdsImpl::AdShown.Hold(HolderOf(show));
+}
+
+void InterstitialAds::Close(PluginShow& show) {
+    show.isClosed = true;
+    AdsImpl::AdShown.Release(HolderOf(show));
+}
+
+void InterstitialAds::TakePastNews(std::string_view callback, PluginShow& show, const ZoltAdInfo& ad,
+                                   const ZoltAdError& error) {
+    Log(fmt::format("{} of {}, which is not the show in progress", callback, DescribeAd("", ad)));
+    const bool isUp = !show.isClosed;
+    if (callback == "displayed") {
+        if (isUp) Appear(show, ad);
     } else if (callback == "revenuePaid") {
         EventManager::TriggerAdLifecycleEvent(AdLifecycle::RevenuePaid, ad, {.requestKey = show.requestKey});
+        if (isUp) Appear(show, ad);
+    } else if (callback == "displayFailed") {
+        if (isUp) {
+            EventManager::TriggerAdLifecycleEvent(
+                AdLifecycle::DisplayFailed, ad, {.requestKey = show.requestKey, .failReason = error.message});
+        }
+        Close(show);
     } else if (callback == "hidden") {
-        EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = show.requestKey});
+        if (isUp)
+            EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, ad, {.requestKey = show.requestKey});
         FrequencyCap::RecordClose(ad.placement);
+        Close(show);
     }
+}
+
+void InterstitialAds::CloseShowsAfterResume() {
+    if (std::ranges::none_of(shows_, &PluginShow::IsUp)) {
+        Log("OnApplicationResumeEvent");
+        return;
+    }
+    for (PluginShow& show : shows_ | std::views::take(shows_.size() - 1)) {
+        if (!show.IsUp()) continue;
+        DismissAfterResume(show);
+        Close(show);
+    }
+    if (!shows_.back().IsUp()) return;
+    // The caller, once answered, may begin another show.
+    const PluginShow latest = shows_.back();
+    shows_.back().isClosed = true;
+    CloseAfterResume(latest);
+    AdsImpl::AdShown.Release(HolderOf(latest));
+}
+
+void InterstitialAds::DismissAfterResume(const PluginShow& show) const {
+    Log(DescribeAd("OnApplicationResumeEvent", show.ad));
+    EventManager::TriggerAdLifecycleEvent(AdLifecycle::Dismiss, show.ad, {.requestKey = show.requestKey});
+    FrequencyCap::RecordClose(show.ad.placement);
 }
 
 void InterstitialAds::OnLoadedText(Text json) {
@@ -206,8 +261,11 @@ void InterstitialAds::ShowInterstitialAds(const ZoltAdInfo& interstitialAd, cons
                                           const Dictionary& customData) {
     Call(&ZoltMaxAdsManager::showInterstitial, interstitialAd.adUnitId, interstitialAd.cacheTime, placement,
          customData.empty() ? "null" : services::ToJson(customData));
-    StartDismissTask([this, interstitialAd, placement] { DismissTask(interstitialAd, placement); });
-    HoldScreen();
+    const PluginShow* show = ShowOf(interstitialAd);
+    const ShownAds::Holder holder = show ? HolderOf(*show) : HolderOfLatest();
+    StartDismissTask(
+        [this, interstitialAd, placement, holder] { DismissTask(interstitialAd, placement, holder); });
+    AdsImpl::AdShown.Hold(holder);
 }
 
 void InterstitialAds::StartDismissTask(Action task) {
@@ -218,13 +276,14 @@ void InterstitialAds::StartDismissTask(Action task) {
         DismissWatchdogSeconds);
 }
 
-void InterstitialAds::DismissTask(const ZoltAdInfo& interstitialAd, const std::string& placement) {
+void InterstitialAds::DismissTask(const ZoltAdInfo& interstitialAd, const std::string& placement,
+                                  ShownAds::Holder holder) {
     SendAdEvent("cached_ad_show_fail", {{AdParameter::AdFormat, AdFormat::INTER},
                                         {AdParameter::AdUnitId, interstitialAd.adUnitId},
                                         {AdParameter::AdPlacement, placement},
                                         {AdParameter::AdPlatform, interstitialAd.networkName},
                                         {AdParameter::CacheSize, zoltAdsList.size()}});
-    ReleaseScreen();
+    AdsImpl::AdShown.Release(holder);
     RunDismissHandler();
     ZoltLogger::LogError(TAG, "Dismiss task occured");
 }

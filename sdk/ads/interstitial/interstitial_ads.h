@@ -51,19 +51,43 @@ protected:
     /// The loads that have waited too long fail now.
     void CheckLoadingTaskTimeout();
 
+    /// An ad that the plug-in was asked to show, and what it has told of it since.
+    struct PluginShow {
+        int number = 0;
+        /// As the strategy had it at the show call, and as the plug-in told of it once it appeared.
+        ZoltAdInfo ad;
+        std::string requestKey;
+        /// Its "displayed" or its payment has come.
+        bool hasAppeared = false;
+        /// Its close or its failure has come, or a resume has closed it.
+        bool isClosed = false;
+
+        bool IsUp() const { return hasAppeared && !isClosed; }
+    };
+
     /// `ad` is the latest show's from now on: what the plug-in tells of any other ad that it was asked to
     /// show is an earlier show's.
-    void BeginShow(const ZoltAdInfo& ad);
+    void BeginShow(const ZoltAdInfo& ad, const std::string& placement);
     /// The show counts as failed unless `CancelDismissTask` follows within a second.
     void ShowInterstitialAds(const ZoltAdInfo& interstitialAd, const std::string& placement,
                              const Dictionary& customData);
     void CancelDismissTask() { ++dismissTaskNumber_; }
-    /// The plug-in shows one interstitial at a time; this strategy holds the screen for it, whatever the
-    /// other formats do meanwhile.
-    void HoldScreen() { AdsImpl::AdShown.Hold({this}); }
-    /// Whether the interstitial held it.
-    bool ReleaseScreen() { return AdsImpl::AdShown.Release({this}); }
-    bool HoldsScreen() const { return AdsImpl::AdShown.IsHeldBy({this}); }
+    /// A show holds the screen in its own name from its show call, and again whenever its ad appears, until
+    /// its close, its failure, the watchdog or the resume that closes it. Here the latest show lets go of it,
+    /// and says whether it held it.
+    bool ReleaseScreen() { return AdsImpl::AdShown.Release(HolderOfLatest()); }
+    bool HoldsScreen() const { return AdsImpl::AdShown.IsHeldBy(HolderOfLatest()); }
+
+    /// Soon after a resume: a show whose ad has appeared, and has not closed, is closed now, as its close
+    /// would; the latest one by `CloseAfterResume`. An ad on its way is left to its own callbacks.
+    void CloseShowsAfterResume();
+    /// The latest show, closed by a resume, in the order that is the strategy's own.
+    virtual void CloseAfterResume(const PluginShow& show) = 0;
+    /// The close of a show's ad, under the show's key, for a resume: its result, and the start of the cap.
+    void DismissAfterResume(const PluginShow& show) const;
+    /// Whether the strategy counts a payment for this ad; one that it does not is ignored, whichever show
+    /// it is for.
+    virtual bool CountsRevenueOf(const ZoltAdInfo& /*ad*/) const { return true; }
     /// Answers the caller of the show, if it has not been answered yet.
     void RunDismissHandler();
 
@@ -79,30 +103,35 @@ protected:
     std::optional<InterLogicConfig::Config> logicConfig;
 
 private:
-    /// An ad that the plug-in was asked to show, by unit and cache time, with its request's key.
-    struct PluginShow {
-        std::string adUnitId;
-        int64_t cacheTime = 0;
-        std::string requestKey;
-    };
+    ShownAds::Holder HolderOf(const PluginShow& show) const { return {this, show.number}; }
+    ShownAds::Holder HolderOfLatest() const { return {this, shows_.empty() ? 0 : shows_.back().number}; }
 
     /// Whether the plug-in has told `callback` of this ad before. Each counts once; an ad that could not be
     /// read cannot be told from another, and always counts.
     bool IsRepeated(std::string_view callback, const ZoltAdInfo& ad);
-    /// The show of `ad`, when it is not the latest show: one whose watchdog has let the caller go, and which
-    /// the plug-in has got to only since.
-    const PluginShow* EarlierShowOf(const ZoltAdInfo& ad) const;
-    /// What the plug-in tells of an earlier show counts for that show alone: its failure, impression and
-    /// close are reported with its own key, and its close starts the cap, while the show that is up now
-    /// keeps its place, its caller and its key.
-    static void ReportEarlierShow(std::string_view callback, const PluginShow& show, const ZoltAdInfo& ad,
-                                  const ZoltAdError& error = {});
+    static bool IsOf(const PluginShow& show, const ZoltAdInfo& ad) {
+        return show.ad.adUnitId == ad.adUnitId && show.ad.cacheTime == ad.cacheTime;
+    }
+    /// The show of `ad`; the latest one for an ad that cannot be read or that no show has, and null before
+    /// the first show.
+    PluginShow* ShowOf(const ZoltAdInfo& ad);
+    /// Whether what the plug-in tells of the show is past the strategy: the show is an earlier one, whose
+    /// watchdog has let the caller go and which the plug-in has got to only since, or it has closed.
+    bool IsPast(const PluginShow* show) const { return show && (show != &shows_.back() || show->isClosed); }
+    /// Its ad is on screen, and holds it.
+    void Appear(PluginShow& show, const ZoltAdInfo& ad);
+    void Close(PluginShow& show);
+    /// What the plug-in tells of a past show counts for that show alone: its failure, impression and close
+    /// are reported with its own key, and its close starts the cap, while the show that is up now keeps its
+    /// place, its caller and its key. After its close it holds nothing, and only a payment still counts.
+    void TakePastNews(std::string_view callback, PluginShow& show, const ZoltAdInfo& ad,
+                      const ZoltAdError& error = {});
     void OnLoadedText(Text json);
     void OnLoadFailedText(Text adUnitId, Text errorJson);
     static bool IsLoadTimeOut(CalendarTime loadStartTime);
     void CancelTheLoadTask(const std::string& unitId);
     void StartDismissTask(Action task);
-    void DismissTask(const ZoltAdInfo& interstitialAd, const std::string& placement);
+    void DismissTask(const ZoltAdInfo& interstitialAd, const std::string& placement, ShownAds::Holder holder);
 
     /// When each unanswered load began.
     std::map<std::string, CalendarTime> loadingAdTimeDict;
@@ -110,6 +139,7 @@ private:
     std::deque<std::tuple<std::string_view, std::string, int64_t>> heardCallbacks_;
     /// The latest shows, oldest first.
     std::deque<PluginShow> shows_;
+    int showCount_ = 0;
     /// Only the watchdog of this number may act. A handle would not do: it arrives a frame after the show
     /// call, possibly later than the callback that has to cancel it.
     int dismissTaskNumber_ = 0;

@@ -50,12 +50,12 @@ void InterstitialAdsCsv7::OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) {
     FrequencyCap::RecordClose(ad.placement);
 }
 
-void InterstitialAdsCsv7::CloseAfterResume() {
+void InterstitialAdsCsv7::CloseAfterResume(const PluginShow& show) {
     ReleaseScreen();
     RunDismissHandler();
     ClearShowedReqeustKey();
     RefillAfterShow();
-    DismissPaidAd();
+    DismissAfterResume(show);
 }
 
 }  // namespace brightmere::sdk

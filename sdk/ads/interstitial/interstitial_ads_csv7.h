@@ -17,7 +17,7 @@ private:
     void OnInterstitialAdLoadedEvent(const SharedAd& ad) override { TakeFill(ad, zoltAdsList); }
     void OnInterstitialAdLoadFailedEvent(const std::string& adUnitId, const ZoltAdError& error) override;
     void OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) override;
-    void CloseAfterResume() override;
+    void CloseAfterResume(const PluginShow& show) override;
 };
 
 }  // namespace brightmere::sdk

@@ -24,8 +24,6 @@ private:
     void OnInterstitialAdLoadedEvent(const SharedAd& ad) override;
     void OnInterstitialAdLoadFailedEvent(const std::string& adUnitId, const ZoltAdError& error) override;
     void OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) override;
-    /// Leaves the watchdog running.
-    void OnApplicationResumeEvent() override { ScheduleResumeCheck(); }
 };
 
 }  // namespace brightmere::sdk

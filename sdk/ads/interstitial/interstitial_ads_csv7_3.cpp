@@ -90,10 +90,6 @@ void InterstitialAdsCsv7_3::RetryBaseLater() {
     RetryWithBackOff(retryAttempt, retry, MaxBackOffExponent);
 }
 
-void InterstitialAdsCsv7_3::OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) {
-    if (ad.networkName != HouseNetworkName) LaneInterstitialAds::OnInterstitialAdRevenuePaidEvent(ad);
-}
-
 void InterstitialAdsCsv7_3::OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) {
     FrequencyCap::RecordClose(ad.placement);
     Log(DescribeAd("OnInterstitialAdHiddenEvent", ad));

@@ -26,7 +26,8 @@ private:
 
     void OnInterstitialAdLoadedEvent(const SharedAd& ad) override;
     void OnInterstitialAdLoadFailedEvent(const std::string& adUnitId, const ZoltAdError& error) override;
-    void OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) override;
+    /// The maker's own cross-promotion earns nothing.
+    bool CountsRevenueOf(const ZoltAdInfo& ad) const override { return ad.networkName != HouseNetworkName; }
     void OnInterstitialAdHiddenEvent(const ZoltAdInfo& ad) override;
 
     /// Until the lane is on, every answer for the base unit counts as the waterfall's, even one that the end

@@ -95,17 +95,12 @@ void LaneInterstitialAds::RefillAfterShow() {
     LaunchSafeProcess();
 }
 
-void LaneInterstitialAds::CloseAfterResume() {
-    DismissPaidAd();
+void LaneInterstitialAds::CloseAfterResume(const PluginShow& show) {
+    DismissAfterResume(show);
     ClearShowedReqeustKey();
     RefillAfterShow();
     RunDismissHandler();
     ReleaseScreen();
-}
-
-void LaneInterstitialAds::OnInterstitialAdDisplayedEvent(const ZoltAdInfo& ad) {
-    HoldScreen();
-    WaterfallInterstitialAds::OnInterstitialAdDisplayedEvent(ad);
 }
 
 Dictionary LaneInterstitialAds::ShowEventExtra() const {

@@ -30,8 +30,7 @@ protected:
     void FinishHiddenShow();
 
     void RefillAfterShow() final;
-    void CloseAfterResume() final;
-    void OnInterstitialAdDisplayedEvent(const ZoltAdInfo& ad) final;
+    void CloseAfterResume(const PluginShow& show) final;
     std::string_view NotReadyMessage() const final { return "Interstitial not ready"; }
     Dictionary ShowEventExtra() const final;
 

@@ -8,7 +8,6 @@
 #include "sdk/ads/ads_impl.h"
 #include "sdk/ads/events/ad_events.h"
 #include "sdk/ads/events/event_const.h"
-#include "sdk/ads/frequency_cap.h"
 #include "sdk/analytics/analytics_manager.h"
 #include "sdk/core/status_manager.h"
 #include "services/ads_plugin.h"
@@ -40,7 +39,9 @@ WaterfallInterstitialAds::WaterfallInterstitialAds(const InterstitialSetup& setu
 
 void WaterfallInterstitialAds::InitializeInterstitialAds() {
     SubscribeToPlugin();
-    mOnApplicationResumeEvent.Subscribe([this] { OnApplicationResumeEvent(); });
+    // The watchdog of a show whose ad is on its way goes on: a resume is no news of that ad.
+    mOnApplicationResumeEvent.Subscribe(
+        [this] { StatusManager::Invoke([this] { CloseShowsAfterResume(); }, ResumeCheckSeconds); });
     StartCycle();
     CheckCacheExpired();
 }
@@ -147,7 +148,7 @@ bool WaterfallInterstitialAds::ShowInterstitial(const std::string& placement, co
         return false;
     }
 
-    BeginShow(*ad);
+    BeginShow(*ad, placement);
     onDismissHandler = std::move(onDismiss);
     showingRequestKey = ad->requestKey;
     showingFilledTime = ad->filledTime;
@@ -174,8 +175,6 @@ void WaterfallInterstitialAds::OnInterstitialAdDisplayedEvent(const ZoltAdInfo& 
 }
 
 void WaterfallInterstitialAds::OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) {
-    HoldScreen();
-    cachedInterAdInfo = ad;
     Log(fmt::format("{}, waterfall-{}", DescribeAd("OnInterstitialAdRevenuePaidEvent", ad), ad.waterfall));
     EventManager::TriggerAdLifecycleEvent(
         AdLifecycle::RevenuePaid, ad,
@@ -199,31 +198,6 @@ void WaterfallInterstitialAds::ReportDismiss(const ZoltAdInfo& ad) const {
 
 void WaterfallInterstitialAds::PostDismissHandler() {
     StatusManager::ContinueWithOnMainThread([this] { RunDismissHandler(); });
-}
-
-void WaterfallInterstitialAds::OnApplicationResumeEvent() {
-    CancelDismissTask();
-    ScheduleResumeCheck();
-}
-
-void WaterfallInterstitialAds::ScheduleResumeCheck() {
-    StatusManager::Invoke(
-        [this] {
-            if (HoldsScreen()) {
-                CloseAfterResume();
-            } else {
-                Log("OnApplicationResumeEvent");
-            }
-        },
-        ResumeCheckSeconds);
-}
-
-void WaterfallInterstitialAds::DismissPaidAd() {
-    const auto ad = std::exchange(cachedInterAdInfo, std::nullopt);
-    if (!ad) return;
-    Log(DescribeAd("OnApplicationResumeEvent", *ad));
-    ReportDismiss(*ad);
-    FrequencyCap::RecordClose(ad->placement);
 }
 
 }  // namespace brightmere::sdk

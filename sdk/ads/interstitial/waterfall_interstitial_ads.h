@@ -26,18 +26,15 @@ protected:
     virtual void RefillAtCheck() { StartCycle(); }
     /// When a show has ended, however it did.
     virtual void RefillAfterShow() { StartCycleIfDue(); }
-    virtual void OnApplicationResumeEvent();
-    /// Soon after a resume, when an ad still counts as shown.
-    virtual void CloseAfterResume() = 0;
 
     virtual void LogShowRequest(const std::string& /*placement*/) const {}
     virtual std::string_view NotReadyMessage() const = 0;
     /// What the events of a show request carry besides their own parameters.
     virtual Dictionary ShowEventExtra() const { return {}; }
 
-    void OnInterstitialAdDisplayedEvent(const ZoltAdInfo& ad) override;
+    void OnInterstitialAdDisplayedEvent(const ZoltAdInfo& ad) final;
     void OnInterstitialAdDisplayFailedEvent(const ZoltAdInfo& ad, const ZoltAdError& error) final;
-    void OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) override;
+    void OnInterstitialAdRevenuePaidEvent(const ZoltAdInfo& ad) final;
 
     using BaseAds::LoadAd;
     /// Dropped while another request of the waterfall is in flight.
@@ -55,10 +52,7 @@ protected:
     void ReportFill(const AdRequest& request, const ZoltAdInfo& ad) const;
     void ReportFailure(const AdRequest& request, const ZoltAdError& error) const;
     void ReportDismiss(const ZoltAdInfo& ad) const;
-    /// For a show whose hidden callback has not come: reports the ad that last paid, and forgets it.
-    void DismissPaidAd();
     void PostDismissHandler();
-    void ScheduleResumeCheck();
 
     int CacheSize() const { return static_cast<int>(zoltAdsList.size() + safeAdList.size()); }
     static int CountWinners(const AdList& ads);
@@ -73,8 +67,6 @@ private:
     /// "unit_keywords" of the request in flight, and of the highest floor.
     std::string waterfallConfig;
     std::string topConfig;
-    /// The ad that last paid.
-    std::optional<ZoltAdInfo> cachedInterAdInfo;
 };
 
 }  // namespace brightmere::sdk

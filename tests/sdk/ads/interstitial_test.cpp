@@ -2,9 +2,9 @@
 
 #include "engine/runtime/time.h"
 #include "sdk/ads/show_watch.h"
-#include "services/ads_plugin.h"
 #include "tests/sdk/ads/ads_test.h"
 #include "tests/sdk/ads/rearranging_mediation.h"
+#include "tests/sdk/ads/rearranging_plugin.h"
 
 namespace brightmere::testing {
 namespace {
@@ -19,69 +19,15 @@ constexpr Strategy Csv7_3{"csv7.3", R"("interstitial_logic_config": 3)"};
 
 class EveryInterstitialTest : public AdsTest, public WithParamInterface<Strategy> {};
 
-/// The ads plug-in as installed, but it tells each callback of a show twice.
-class RepeatingPlugin final : public services::ZoltMaxAdsManager,
-                              services::ZoltMaxAdsManager::ZoltBackgroundCallback {
-public:
-    using Callback = services::ZoltMaxAdsManager::ZoltBackgroundCallback;
-
-    RepeatingPlugin() : inner_(*services::Find<services::ZoltMaxAdsManager>()) {}
-
-    void initialize(bool verboseLogging, Callback& callback) override {
-        callback_ = &callback;
-        inner_.initialize(verboseLogging, *this);
-    }
-    void createBanner(const std::string& adUnitId, const std::string& slotId, int32_t position,
-                      const std::string& margins) override {
-        inner_.createBanner(adUnitId, slotId, position, margins);
-    }
-    void showBanner() override { inner_.showBanner(); }
-    void hideBanner() override { inner_.hideBanner(); }
-    void destroyBanner() override { inner_.destroyBanner(); }
-    void setCustomData(const std::string& customData) override { inner_.setCustomData(customData); }
-    void setAmazonSlotId(const std::string& id) override { inner_.setAmazonSlotId(id); }
-    void loadInterstitialMaxAds(const std::string& adUnitId, const std::string& slotId) override {
-        inner_.loadInterstitialMaxAds(adUnitId, slotId);
-    }
-    void destroyLoadingInterstitial(const std::string& adUnitId) override {
-        inner_.destroyLoadingInterstitial(adUnitId);
-    }
-    bool isInterstitialReady() const override { return inner_.isInterstitialReady(); }
-    void showInterstitial(const std::string& adUnitId, int64_t cacheTime, const std::string& placement,
-                          const std::string& customData) override {
-        inner_.showInterstitial(adUnitId, cacheTime, placement, customData);
-    }
-    void destroyInterstitial(const std::string& adUnitId, int64_t cacheTime) override {
-        inner_.destroyInterstitial(adUnitId, cacheTime);
-    }
-
-private:
-    void onEvent(const std::string& function, const std::string& args) override {
-        for (int time = 0; time < Times(function); ++time) callback_->onEvent(function, args);
-    }
-    void onEvent(const std::string& function, const std::string& args, const std::string& args1) override {
-        for (int time = 0; time < Times(function); ++time) callback_->onEvent(function, args, args1);
-    }
-    static int Times(std::string_view function) {
-        using namespace services::PluginCallback;
-        return function == InterstitialDisplayed || function == InterstitialDisplayFailed ||
-                       function == InterstitialHidden || function == InterstitialRevenuePaid
-                   ? 2
-                   : 1;
-    }
-
-    services::ZoltMaxAdsManager& inner_;
-    Callback* callback_ = nullptr;
-    services::Installation<services::ZoltMaxAdsManager> installation_{*this};
-};
-
 TEST_P(EveryInterstitialTest, CountsEachCallbackOfAnAdOnce) {
     config->SetFrequencyCapping(180);
     StartSdkWith(WithFloors(GetParam().remote));
-    RepeatingPlugin plugin;
+    RearrangingPlugin plugin;
     RearrangingMediation mediation;
-    for (const char* callback : {"displayed", "revenuePaid", "hidden"})
+    for (const char* callback : {"displayed", "revenuePaid", "hidden"}) {
+        plugin.Treat("*", callback, RearrangingPlugin::Treatment::Repeat);
         mediation.Treat("inter", callback, RearrangingMediation::Treatment::Repeat);
+    }
     AdManager::Initialize(config);
     RunSeconds(1);
 
@@ -126,7 +72,7 @@ TEST_P(EveryInterstitialTest, ReportsAShowThatTheResumeClosedInItsOwnWay) {
     RunSeconds(2);
     const std::string key = Events("interstitial_ad_show", {"request_key"}).at(0);
     const std::map<std::string, Texts> keysOfResults{
-        {"csv1", {}}, {"csv7", {""}}, {"csv7.2", {key}}, {"csv7.3", {key, ""}}};
+        {"csv1", {}}, {"csv7", {key}}, {"csv7.2", {key}}, {"csv7.3", {key}}};
     EXPECT_EQ(Events("ad_result", {"request_key"}), keysOfResults.at(GetParam().version));
 }
 
@@ -152,26 +98,113 @@ INSTANTIATE_TEST_SUITE_P(Ads, InterstitialMishapTest,
                                         R"("failDisplay": true, "lose": "displayFailed")",
                                         R"("lose": "displayed,revenuePaid,hidden")", R"("hiddenDelay": 1)")));
 
-using InterstitialTest = AdsTest;
+/// The strategies that show through the ads plug-in.
+class PluginInterstitialTest : public AdsTest, public WithParamInterface<Strategy> {
+public:
+    /// Each show's request key, as its show event has it.
+    Texts ShowKeys() const { return Events("interstitial_ad_show", {"request_key"}); }
+};
 
-TEST_F(InterstitialTest, ThePluginsLateNewsOfAShowThatWasLetGoLeavesTheNextOneAlone) {
-    StartAds(Csv7.remote, R"("inter": {"displayDelay": [2, 0, 0], "revenue": [0.002, 0.001, 0.001]})");
+TEST_P(PluginInterstitialTest, ARevenueAfterTheCloseCountsForItsShowAndHoldsNothing) {
+    config->SetFrequencyCapping(180);
+    StartSdkWith(WithFloors(GetParam().remote));
+    RearrangingPlugin plugin;
+    plugin.Treat("*", "revenuePaid", RearrangingPlugin::Treatment::Hold);
+    AdManager::Initialize(config);
+    RunSeconds(1);
+
+    ASSERT_TRUE(ShowInterstitial());
+    CloseAdAfter(2);
+    plugin.Release();
+    RunFrames();
+    EXPECT_FALSE(AdManager::IsAdShown());
+    EXPECT_EQ(Events("interstitial_ad_impression", {"request_key"}), ShowKeys());
+
+    ASSERT_TRUE(ShowRewarded());
+    CloseAdAfter(6);
+    RunSeconds(1);
+    EXPECT_THAT(Events("ad_result", {"ad_format", "ad_result"}),
+                ElementsAre("INTER Success", "REWARDED Success"));
+    host.startedAt += 174s;
+    EXPECT_TRUE(ShowInterstitial()) << "the cap counts from the interstitial's close alone";
+}
+
+TEST_P(PluginInterstitialTest, ATripAwayBeforeTheAdAppearsLeavesItToItsOwnCallbacks) {
+    StartAds(WithFloors(GetParam().remote), R"("*": {"displayDelay": 6})");
+    for (int show = 0; show < 2; ++show) {
+        ASSERT_TRUE(ShowInterstitial());
+        if (show == 1) {
+            engine->SetInBackground(true);
+            RunSeconds(2);
+            engine->SetInBackground(false);
+        }
+        RunSeconds(6);
+        ASSERT_EQ(AdOnScreen(), "INTER");
+        CloseAdAfter(2);
+        RunSeconds(1);
+    }
+    EXPECT_EQ(dismissals, 2);
+    EXPECT_FALSE(AdManager::IsAdShown());
+    EXPECT_THAT(ShowKeys(), SizeIs(2));
+    EXPECT_EQ(Events("ad_result", {"request_key"}), ShowKeys()) << "each ad's one result, under its key";
+    EXPECT_EQ(Events("interstitial_ad_impression", {"request_key"}), ShowKeys());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, PluginInterstitialTest, Values(Csv7, Csv7_2, Csv7_3),
+                         [](const TestParamInfo<Strategy>& strategy) {
+                             std::string name = strategy.param.version;
+                             std::erase(name, '.');
+                             return name;
+                         });
+
+/// Two csv7 shows, the first of which the watchdog lets go before its ad appears.
+struct LetGoCase {
+    const char* name;
+    const char* units;
+    /// Callers answered while a card is up.
+    int dismissalsWhileUp;
+    /// Each result, with the number of the show whose key it has.
+    std::vector<std::pair<std::string, size_t>> results;
+};
+
+class LetGoInterstitialTest : public AdsTest, public WithParamInterface<LetGoCase> {};
+
+TEST_P(LetGoInterstitialTest, CountsWhatThePluginTellsLateForItsOwnShowAndLeavesTheOtherAlone) {
+    StartAds(Csv7.remote, GetParam().units);
     ASSERT_TRUE(ShowInterstitial());
     RunSeconds(1);
     EXPECT_EQ(dismissals, 1) << "the watchdog has let the caller go";
-    // The first ad comes while the second is up, and cannot be shown.
     ASSERT_TRUE(ShowInterstitial());
-    RunSeconds(1);
-    EXPECT_TRUE(AdManager::IsAdShown());
-    EXPECT_EQ(dismissals, 1);
+    RunSeconds(2);
+    ASSERT_EQ(AdOnScreen(), "INTER");
+    EXPECT_TRUE(AdManager::IsAdShown()) << "whichever show's card it is";
+    EXPECT_EQ(dismissals, GetParam().dismissalsWhileUp);
     CloseAdAfter(2);
     RunSeconds(1);
     EXPECT_EQ(dismissals, 2);
     EXPECT_FALSE(AdManager::IsAdShown());
-    EXPECT_THAT(Events("ad_result", {"ad_result"}), ElementsAre("Failed", "Success"));
-    EXPECT_EQ(Events("ad_result", {"request_key"}), Events("interstitial_ad_show", {"request_key"}))
+
+    const Texts keys = Events("interstitial_ad_show", {"request_key"});
+    ASSERT_THAT(keys, SizeIs(2));
+    Texts results;
+    for (const auto& [result, show] : GetParam().results) results.push_back(result + " " + keys.at(show));
+    EXPECT_EQ(Events("ad_result", {"ad_result", "request_key"}), results)
         << "each show's result under its own key";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, LetGoInterstitialTest,
+    Values(LetGoCase{"TheFirstAdComesWhileTheSecondIsUpAndCannotBeShown",
+                     R"("inter": {"displayDelay": [2, 0, 0], "revenue": [0.002, 0.001, 0.001]})",
+                     1,
+                     {{"Failed", 0}, {"Success", 1}}},
+           LetGoCase{"TheFirstAdComesAfterTheSecondHasFailed",
+                     R"("inter": {"displayDelay": [3, 0, 0], "failDisplay": [false, true, false]})",
+                     2,
+                     {{"Failed", 1}, {"Success", 0}}}),
+    [](const TestParamInfo<LetGoCase>& letGo) { return std::string(letGo.param.name); });
+
+using InterstitialTest = AdsTest;
 
 TEST_F(InterstitialTest, Csv1LeavesAnAdOnItsWayToItsOwnCallbacks) {
     config->SetFrequencyCapping(180);
@@ -300,6 +333,26 @@ TEST_F(InterstitialTest, Csv7_3WaitsThenOpensItsLaneAfterAFailedClimb) {
     EXPECT_THAT(Requests("INTER"), ElementsAre(_, _, _, _, _, "C_ 1_0", "inter 10-0"));
     EXPECT_THAT(Events("ad_impression"), IsEmpty());
     EXPECT_THAT(Events("winner_result"), IsEmpty());
+}
+
+TEST_F(InterstitialTest, Csv7_3LeavesOutTheHouseRevenueOfAShowThatWasLetGo) {
+    StartSdkWith(WithFloors(Csv7_3.remote), R"("A": {"network": ["JollytapAds", "LocalAds"]})");
+    RearrangingPlugin plugin;
+    for (const char* callback : {"displayed", "revenuePaid", "hidden"})
+        plugin.Treat("*", callback, RearrangingPlugin::Treatment::Hold);
+    AdManager::Initialize(config);
+    RunSeconds(1);
+    ASSERT_TRUE(ShowInterstitial());
+    CloseAdAfter(2);
+    RunSeconds(1);
+    ASSERT_EQ(dismissals, 1) << "the watchdog has let the caller go";
+
+    ASSERT_TRUE(ShowInterstitial());
+    plugin.Release();
+    CloseAdAfter(2);
+    RunSeconds(1);
+    EXPECT_THAT(Events("ad_impression", {"ad_source"}), ElementsAre("LocalAds"));
+    EXPECT_EQ(Events("ad_result", {"request_key"}), Events("interstitial_ad_show", {"request_key"}));
 }
 
 TEST_F(InterstitialTest, Csv7_3ShortensItsStoredHistoryWithTheRemoteSize) {
