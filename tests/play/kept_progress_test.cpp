@@ -1,8 +1,13 @@
 // What becomes of the player's progress between two starts, wherever the data folder lies and whatever the
 // disk has done to the file in it.
 #include <climits>
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <random>
+
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "framework/text/l10n.h"
 #include "tests/play/play_test.h"
@@ -17,6 +22,34 @@ using drive::GameState;
 std::string ReadFile(const fs::path& file) {
     std::ifstream stream(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// Noise over the page that indexes the keys, which a read of every value never looks at, but every write
+/// does.
+void NoiseOverTheKeyIndex(const fs::path& save) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(save.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    sqlite3_stmt* query = nullptr;
+    sqlite3_prepare_v2(database,
+                       "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_schema "
+                       "WHERE type = 'index' AND tbl_name = 'preferences'",
+                       -1, &query, nullptr);
+    ASSERT_EQ(sqlite3_step(query), SQLITE_ROW);
+    const auto page = static_cast<size_t>(sqlite3_column_int(query, 0));
+    const auto pageBytes = static_cast<size_t>(sqlite3_column_int(query, 1));
+    sqlite3_finalize(query);
+    sqlite3_close(database);
+
+    constexpr size_t NoiseBytes = 2000;
+    ASSERT_GT(pageBytes, NoiseBytes);
+    // A reader would have left its log, from which the index would be read.
+    ASSERT_FALSE(fs::exists(save.string() + "-wal"));
+    // The keys are kept at the end of the page.
+    std::fstream file(save, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(page * pageBytes - NoiseBytes));
+    std::mt19937 noise(8292);
+    for (size_t i = 0; i < NoiseBytes; ++i) file.put(static_cast<char>(noise()));
+    ASSERT_TRUE(file.good());
 }
 
 class KeptProgressTest : public PlayTest {
@@ -34,7 +67,19 @@ public:
     GameState AwaitHome() {
         return Await("home", [](const GameState& state) { return state.procedure == "HomeProcedure"; });
     }
+
+    /// Waits for what comes first, the notice or the home screen.
+    GameState AwaitNoticeOrHome() {
+        return Await("the notice or home", [](const GameState& state) {
+            return drive::CanClick(state, "DamagedSaveDialog.MainButton") ||
+                   drive::CanClick(state, "PrivacyDialog.MainButton") || state.procedure == "HomeProcedure";
+        });
+    }
 };
+
+bool Shows(const GameState& state, std::string_view text) {
+    return std::ranges::find(state.texts, text) != state.texts.end();
+}
 
 TEST_F(KeptProgressTest, ADataFolderAsDeepAsTheSystemAllowsKeepsTheProgressAcrossARestart) {
     options.dataDir = MakeDeepFolder(dataDir.Path()) / "brightmere";
@@ -81,12 +126,17 @@ TEST_F(KeptProgressTest, ADamagedSaveIsKeptAndThePlayerToldThatTheGameStartsAfre
     ASSERT_GT(fs::file_size(save), CutBytes) << "the cut would leave the file whole";
     const std::string kept = ReadFile(save).substr(0, CutBytes);
     fs::resize_file(save, CutBytes);
+    // Left from before, and not the log of what is set aside now.
+    const fs::path staleLog = save.string() + ".damaged-wal";
+    std::ofstream(staleLog) << "stale";
     Start();
     ASSERT_THAT(Await("the notice", toldOrHome).popups, ElementsAre("DamagedSaveDialog"));
     EXPECT_THAT(AwaitButton("DamagedSaveDialog.MainButton").texts,
                 IsSupersetOf({L10n::Get("k_damaged_save_title"), L10n::Get("k_damaged_save_notice")}));
-    const fs::path aside = save.string() + ".damaged";
+    const fs::path aside = save.string() + ".damaged-2";
     EXPECT_EQ(ReadFile(aside), kept);
+    EXPECT_EQ(ReadFile(staleLog), "stale");
+    EXPECT_FALSE(fs::exists(save.string() + ".damaged"));
     EXPECT_THAT(log, Contains(HasSubstr("set aside as " + aside.string())));
 
     Click("DamagedSaveDialog.MainButton");
@@ -94,6 +144,121 @@ TEST_F(KeptProgressTest, ADamagedSaveIsKeptAndThePlayerToldThatTheGameStartsAfre
     EnterGame();
     EXPECT_EQ(State().level, 1);
 }
+
+TEST_F(KeptProgressTest, AKeyIndexDamagedUnderSoundValuesIsSetAsideAndTheProgressKept) {
+    constexpr int StoredLevel = 9;
+    const fs::path save = options.dataDir / "preferences.db";
+    InEarlierRun([&] { StartAtLevel(StoredLevel); });
+    NoiseOverTheKeyIndex(save);
+    const std::string damaged = ReadFile(save);
+
+    InEarlierRun([&] {
+        Start();
+        const GameState told = AwaitNoticeOrHome();
+        EXPECT_TRUE(Shows(told, L10n::Get("k_damaged_save_kept_notice")));
+        Click("DamagedSaveDialog.MainButton");
+        EnterGame();
+        EXPECT_EQ(State().level, StoredLevel);
+        WinLevel();
+        GoToNextLevel();
+        EXPECT_THAT(log, Not(Contains(HasSubstr("cannot be saved"))));
+    });
+    EXPECT_EQ(ReadFile(save.string() + ".damaged"), damaged);
+
+    Start();
+    EXPECT_THAT(AwaitNoticeOrHome().popups, IsEmpty());
+    EnterGame();
+    EXPECT_EQ(State().level, StoredLevel + 1);
+}
+
+TEST_F(KeptProgressTest, ANoticeCutShortByAKillIsGivenAtTheNextStartAndOnlyUntilItIsRead) {
+    const fs::path save = options.dataDir / "preferences.db";
+    fs::create_directories(options.dataDir);
+    std::ofstream(save) << std::string(600, 'x');
+    const auto told = [&] {
+        const GameState state = AwaitNoticeOrHome();
+        return Shows(state, L10n::Get("k_damaged_save_notice"));
+    };
+    InEarlierRun(
+        [&] {
+            Start();
+            EXPECT_TRUE(told());
+            std::raise(SIGKILL);
+        },
+        SIGKILL);
+    InEarlierRun([&] {
+        Start();
+        EXPECT_TRUE(told());
+        Click("DamagedSaveDialog.MainButton");
+        AwaitPopup("PrivacyDialog");
+    });
+
+    Start();
+    EXPECT_FALSE(told());
+    EXPECT_EQ(fs::file_size(save.string() + ".damaged"), 600);
+    EXPECT_FALSE(fs::exists(save.string() + ".damaged-2"));
+}
+
+struct OutOfReach {
+    std::string_view name;
+    /// In the data folder; the folder itself when empty.
+    std::string_view refused;
+    fs::perms mode;
+    fs::perms reachable;
+};
+
+class OutOfReachTest : public KeptProgressTest, public WithParamInterface<OutOfReach> {};
+
+/// Permissions bind only a player who is not root, as the tests are.
+void BecomeNobody() {
+    constexpr uid_t Nobody = 65534;
+    ASSERT_EQ(setegid(Nobody), 0);
+    ASSERT_EQ(seteuid(Nobody), 0);
+}
+
+TEST_P(OutOfReachTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOverEvenOnceItCanBe) {
+    constexpr int StoredLevel = 9;
+    options.dataDir = dataDir.Path() / "brightmere";
+    const fs::path save = options.dataDir / "preferences.db";
+    const fs::path refused =
+        GetParam().refused.empty() ? options.dataDir : options.dataDir / GetParam().refused;
+    InEarlierRun([&] { StartAtLevel(StoredLevel); });
+    const std::string before = ReadFile(save);
+    fs::permissions(dataDir.Path(), fs::perms(0711));
+    for (const auto& entry : fs::recursive_directory_iterator(options.dataDir))
+        ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(chown(options.dataDir.c_str(), 65534, 65534), 0);
+    fs::permissions(refused, GetParam().mode);
+
+    InEarlierRun([&] {
+        BecomeNobody();
+        Start();
+        const GameState told = AwaitNoticeOrHome();
+        EXPECT_TRUE(
+            Shows(told, L10n::Format("k_unreadable_save_notice", L10n::Get("k_unreadable_save_refused"))));
+        EXPECT_THAT(log, Contains(HasSubstr(save.string() + " is there but cannot be read")));
+        Click("DamagedSaveDialog.MainButton");
+        Click("PrivacyDialog.MainButton");
+        EnterGame();
+        EXPECT_EQ(State().level, 1);
+        fs::permissions(refused, GetParam().reachable);
+        for (int step = 1; step <= 6; ++step) TapHand();
+        WinLevel();
+        GoToNextLevel();
+    });
+    EXPECT_EQ(ReadFile(save), before);
+
+    Start();
+    EXPECT_THAT(AwaitNoticeOrHome().popups, IsEmpty());
+    EnterGame();
+    EXPECT_EQ(State().level, StoredLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OutOfReachTest,
+                         Values(OutOfReach{"FolderWithoutSearch", "", fs::perms(0600), fs::perms(0700)},
+                                OutOfReach{"FileWithoutRead", "preferences.db", fs::perms(0200),
+                                           fs::perms(0600)}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace brightmere::testing
