@@ -52,6 +52,19 @@ void NoiseOverTheKeyIndex(const fs::path& save) {
     ASSERT_TRUE(file.good());
 }
 
+/// The values read as they were, and every write fails as on a damaged file.
+void TurnTheValuesIntoAView(const fs::path& save) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(
+        sqlite3_exec(database,
+                     "ALTER TABLE preferences RENAME TO kept; CREATE VIEW preferences AS SELECT * FROM kept",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(database);
+    ASSERT_FALSE(fs::exists(save.string() + "-wal"));
+}
+
 class KeptProgressTest : public PlayTest {
 public:
     /// A fresh install, played through the first level.
@@ -145,17 +158,25 @@ TEST_F(KeptProgressTest, ADamagedSaveIsKeptAndThePlayerToldThatTheGameStartsAfre
     EXPECT_EQ(State().level, 1);
 }
 
-TEST_F(KeptProgressTest, AKeyIndexDamagedUnderSoundValuesIsSetAsideAndTheProgressKept) {
+/// A damage that every value reads through, and that the game meets at the start or at its first save.
+struct ReadableDamage {
+    std::string_view name;
+    void (*damage)(const fs::path& save);
+};
+
+class ReadableDamageTest : public KeptProgressTest, public WithParamInterface<ReadableDamage> {};
+
+TEST_P(ReadableDamageTest, IsSetAsideAndTheProgressKept) {
     constexpr int StoredLevel = 9;
     const fs::path save = options.dataDir / "preferences.db";
     InEarlierRun([&] { StartAtLevel(StoredLevel); });
-    NoiseOverTheKeyIndex(save);
+    GetParam().damage(save);
     const std::string damaged = ReadFile(save);
 
     InEarlierRun([&] {
         Start();
-        const GameState told = AwaitNoticeOrHome();
-        EXPECT_TRUE(Shows(told, L10n::Get("k_damaged_save_kept_notice")));
+        EXPECT_TRUE(
+            Shows(AwaitButton("DamagedSaveDialog.MainButton"), L10n::Get("k_damaged_save_kept_notice")));
         Click("DamagedSaveDialog.MainButton");
         EnterGame();
         EXPECT_EQ(State().level, StoredLevel);
@@ -170,6 +191,11 @@ TEST_F(KeptProgressTest, AKeyIndexDamagedUnderSoundValuesIsSetAsideAndTheProgres
     EnterGame();
     EXPECT_EQ(State().level, StoredLevel + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ReadableDamageTest,
+                         Values(ReadableDamage{"NoiseOverTheKeyIndex", &NoiseOverTheKeyIndex},
+                                ReadableDamage{"ValuesThatNoWriteCanChange", &TurnTheValuesIntoAView}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(KeptProgressTest, ANoticeCutShortByAKillIsGivenAtTheNextStartAndOnlyUntilItIsRead) {
     const fs::path save = options.dataDir / "preferences.db";
