@@ -1,5 +1,7 @@
 // The preferences of one data directory: all of them in memory, and the changed ones written on a flush.
-// Trouble with the disk never stops the game; it is reported, and the next flush tries again.
+// Trouble with the disk never stops the game; it is reported, and the next flush tries again. A file found
+// damaged is set aside, and what the store holds goes on in a new one; a file that cannot be read is left
+// alone for the whole run.
 #pragma once
 
 #include <cstdint>
