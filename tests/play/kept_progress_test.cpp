@@ -235,12 +235,23 @@ struct OutOfReach {
 
 class OutOfReachTest : public KeptProgressTest, public WithParamInterface<OutOfReach> {};
 
-/// Permissions bind only a player who is not root, as the tests are.
-void BecomeNobody() {
-    constexpr uid_t Nobody = 65534;
-    ASSERT_EQ(setegid(Nobody), 0);
-    ASSERT_EQ(seteuid(Nobody), 0);
-}
+/// Permissions bind only a player who is not root, as the tests are. Root again at the end, so that the
+/// search for leaks at the exit may read the process.
+class AsNobody {
+public:
+    AsNobody() {
+        EXPECT_EQ(setegid(Nobody), 0);
+        EXPECT_EQ(seteuid(Nobody), 0);
+    }
+    AsNobody(const AsNobody&) = delete;
+    AsNobody& operator=(const AsNobody&) = delete;
+    ~AsNobody() {
+        EXPECT_EQ(seteuid(0), 0);
+        EXPECT_EQ(setegid(0), 0);
+    }
+
+    static constexpr uid_t Nobody = 65534;
+};
 
 TEST_P(OutOfReachTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOverEvenOnceItCanBe) {
     constexpr int StoredLevel = 9;
@@ -252,12 +263,12 @@ TEST_P(OutOfReachTest, ASaveThatCannotBeReadIsToldOfAndNeverWrittenOverEvenOnceI
     const std::string before = ReadFile(save);
     fs::permissions(dataDir.Path(), fs::perms(0711));
     for (const auto& entry : fs::recursive_directory_iterator(options.dataDir))
-        ASSERT_EQ(chown(entry.path().c_str(), 65534, 65534), 0);
-    ASSERT_EQ(chown(options.dataDir.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(chown(entry.path().c_str(), AsNobody::Nobody, AsNobody::Nobody), 0);
+    ASSERT_EQ(chown(options.dataDir.c_str(), AsNobody::Nobody, AsNobody::Nobody), 0);
     fs::permissions(refused, GetParam().mode);
 
     InEarlierRun([&] {
-        BecomeNobody();
+        const AsNobody nobody;
         Start();
         const GameState told = AwaitNoticeOrHome();
         EXPECT_TRUE(
