@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include "engine/platform/preferences.h"
 #include "framework/text/l10n.h"
 #include "tests/play/play_test.h"
 #include "tools/drive/solver.h"
@@ -223,6 +224,19 @@ TEST_F(KeptProgressTest, ANoticeCutShortByAKillIsGivenAtTheNextStartAndOnlyUntil
     EXPECT_FALSE(told());
     EXPECT_EQ(fs::file_size(save.string() + ".damaged"), 600);
     EXPECT_FALSE(fs::exists(save.string() + ".damaged-2"));
+}
+
+TEST_F(KeptProgressTest, AFileThatASaveSetsAsideIsToldOfOverWhateverIsOnScreen) {
+    StartAtHome();
+    // As the store leaves it when a save has met damage.
+    Preferences::SetString("DamagedSaveKept", (options.dataDir / "preferences.db.damaged").string());
+    Preferences::SetInt("DamagedSaveProgressKept", 1);
+    Preferences::SaveSetAside().Raise();
+
+    EXPECT_TRUE(Shows(AwaitButton("DamagedSaveDialog.MainButton"), L10n::Get("k_damaged_save_kept_notice")));
+    Click("DamagedSaveDialog.MainButton");
+    EXPECT_EQ(Preferences::DamagedSave(), std::nullopt);
+    EXPECT_THAT(AwaitButton("HomePanel.NextLevelBtn").popups, IsEmpty());
 }
 
 struct OutOfReach {
