@@ -43,7 +43,7 @@ void NoiseOverTheKeyIndex(const fs::path& save) {
 
     constexpr size_t NoiseBytes = 2000;
     ASSERT_GT(pageBytes, NoiseBytes);
-    // A reader would have left its log, from which the index would be read.
+    // Nor does a log hold a newer copy of the page.
     ASSERT_FALSE(fs::exists(save.string() + "-wal"));
     // The keys are kept at the end of the page.
     std::fstream file(save, std::ios::in | std::ios::out | std::ios::binary);
