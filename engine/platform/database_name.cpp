@@ -84,10 +84,21 @@ DatabaseName::DatabaseName(const fs::path& file)
         throw;
     }
     // Without /proc, as in some sandboxes, the full path still does for a folder that is not too deep.
-    static const bool hasDescriptorNames = access("/proc/self/fd", X_OK) == 0;
+    name_ = NamesThroughFolder() ? fmt::format("/proc/self/fd/{}/{}", folder_, leaf_) : FullPath(file);
+}
+
+bool DatabaseName::NamesThroughFolder() {
+    return access("/proc/self/fd", X_OK) == 0;
+}
+
+std::string DatabaseName::FullPath(const fs::path& file) {
     std::error_code ignored;
-    name_ = hasDescriptorNames ? fmt::format("/proc/self/fd/{}/{}", folder_, leaf_)
-                               : fs::weakly_canonical(fs::absolute(file), ignored).string();
+    return fs::weakly_canonical(fs::absolute(file), ignored).string();
+}
+
+size_t DatabaseName::LongestName() {
+    // SQLite hands the VFS a buffer one byte longer, for the terminating zero.
+    return static_cast<size_t>(sqlite3_vfs_find(Vfs())->mxPathname);
 }
 
 DatabaseName::~DatabaseName() {

@@ -29,6 +29,14 @@ public:
     /// Whether the folder holds the name followed by `suffix`, such as the log's "-wal".
     bool HasFileEndingIn(std::string_view suffix) const;
 
+    /// Whether a database is named through its folder's descriptor, or else by its full path. Asked anew each
+    /// time, since /proc may come and go, as in a sandbox.
+    static bool NamesThroughFolder();
+    /// The full path that names `file` where there is no /proc.
+    static std::string FullPath(const std::filesystem::path& file);
+    /// The longest name that the VFS below takes: a full path has to fit in it.
+    static size_t LongestName();
+
     /// The system's own SQLite VFS, or the one of that without locks, except that they take a name as
     /// it is given.
     static const char* Vfs();

@@ -42,7 +42,7 @@ void Bind(sqlite3_stmt* statement, int index, const std::string& value) {
 DatabaseName NameOf(const std::filesystem::path& path) try {
     return DatabaseName(path);
 } catch (const std::system_error& error) {
-    throw PreferenceFileError(error.what(), false);
+    throw PreferenceFileError(error.what(), false, error.code().value());
 }
 
 /// A reader takes no locks and starts no log, since it may be unable to write either.
@@ -103,6 +103,19 @@ PreferenceMap PreferenceFile::ReadAll() {
     return values;
 }
 
+void PreferenceFile::CheckWhole() {
+    const Statement check = Prepare(database_.get(), "PRAGMA integrity_check(8)");
+    if (!check) Check(sqlite3_errcode(database_.get()));
+    std::string problems;
+    int result = SQLITE_OK;
+    while ((result = sqlite3_step(check.get())) == SQLITE_ROW) {
+        std::string line = TextAt(check.get(), 0);
+        if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
+    }
+    Check(result);
+    if (!problems.empty()) throw PreferenceFileError(problems, true);
+}
+
 uint64_t PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
     Execute("BEGIN IMMEDIATE");
     const ScopeExit rollBackUnlessCommitted([this] {
@@ -140,7 +153,8 @@ void PreferenceFile::Execute(const char* sql) {
 void PreferenceFile::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     throw PreferenceFileError(sqlite3_errmsg(database_.get()),
-                              result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR);
+                              result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR,
+                              database_ ? sqlite3_system_errno(database_.get()) : 0);
 }
 
 }  // namespace brightmere

@@ -25,14 +25,17 @@ using PreferenceKeys = std::set<std::string, std::less<>>;
 
 class PreferenceFileError : public std::runtime_error {
 public:
-    PreferenceFileError(const std::string& message, bool damaged)
-        : std::runtime_error(message), damaged_(damaged) {}
+    PreferenceFileError(const std::string& message, bool damaged, int systemError = 0)
+        : std::runtime_error(message), damaged_(damaged), systemError_(systemError) {}
 
     /// The content is at fault, not the disk.
     bool IsDamaged() const { return damaged_; }
+    /// The `errno` of the system call that failed, or 0.
+    int SystemError() const { return systemError_; }
 
 private:
     bool damaged_;
+    int systemError_;
 };
 
 /// Every operation throws a `PreferenceFileError` when it fails.
@@ -43,6 +46,9 @@ public:
     PreferenceFile(const std::filesystem::path& path, Access access);
 
     PreferenceMap ReadAll();
+    /// Reads every page of the file, as a read of all values does not: an index that only a write uses can be
+    /// damaged too.
+    void CheckWhole();
     /// In one transaction, which outlives the process once this returns and reaches the disk a moment later
     /// (see `LogSync`). A changed key that `values` lacks is deleted. Gives the write's number, counting
     /// from 1.

@@ -1,5 +1,7 @@
 // The preferences of one data directory: all of them in memory, and the changed ones written on a flush.
-// Trouble with the disk never stops the game; it is reported, and the next flush tries again.
+// Trouble with the disk never stops the game; it is reported, and the next flush tries again. A file found
+// damaged is set aside, and what the store holds goes on in a new one; a file that cannot be read is left
+// alone for the whole run.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +28,24 @@ private:
     int descriptor_ = -1;
 };
 
+/// A save found damaged and set aside, which the player has not yet been told of.
+struct KeptDamagedSave {
+    /// Where the damaged file is kept now, beside the new one.
+    std::filesystem::path kept;
+    /// Whether the values that it gave are still here; otherwise the game started afresh.
+    bool progressKept = false;
+
+    bool operator==(const KeptDamagedSave&) const = default;
+};
+
+/// A save that is there, but that this start could not read. Nothing is written to it, or in its place.
+struct SaveOutOfReach {
+    enum class Cause { Refused, NotAFile, Other };
+
+    std::filesystem::path file;
+    Cause cause = Cause::Other;
+};
+
 class PreferenceStore {
 public:
     /// Throws a `StartRefusal` when the directory cannot be made, its path leaves no room for the paths of
@@ -38,15 +58,22 @@ public:
     static std::filesystem::path FileIn(const std::filesystem::path& dataDir) {
         return dataDir / "preferences.db";
     }
+    /// The longest path of a data directory whose files can be named.
+    static size_t LongestDirectoryBytes();
 
     const PreferenceMap& Values() const { return values_; }
-    /// The file that this store found damaged when it was made, where it is kept now: set aside beside the
-    /// new one, or where it was when it could not be moved. The store began without values.
-    const std::optional<std::filesystem::path>& Damaged() const { return damaged_; }
+    /// Kept among the values, and so in the new file, until `ForgetDamaged`: a run that ends before the
+    /// player has read of it leaves it to the next.
+    std::optional<KeptDamagedSave> Damaged() const;
+    /// Once the player has read of the damaged save.
+    void ForgetDamaged();
+    /// For as long as the store lives: it never writes.
+    const std::optional<SaveOutOfReach>& Unreadable() const { return unreadable_; }
     void Set(std::string_view key, PreferenceValue value);
     void Delete(std::string_view key);
 
-    /// Does nothing while held.
+    /// Does nothing while held. A file found damaged on the way is set aside, and everything is written to a
+    /// new one.
     void Flush();
     void Hold() { ++holds_; }
     void Release() { --holds_; }
@@ -55,6 +82,8 @@ public:
     void CheckSyncs();
 
     Signal<> flushFailed;
+    /// When a flush has set a damaged file aside. Not raised while the store is made.
+    Signal<> setAside;
 
 private:
     struct Unsynced {
@@ -63,8 +92,15 @@ private:
     };
 
     void Load();
-    /// Gives where the file is now.
-    std::filesystem::path SetAside(const std::string& reason);
+    /// Leaves `file_` open for writing when the file can be written.
+    void ReadWhole(bool& read);
+    void Refuse(SaveOutOfReach::Cause cause, std::string_view reason);
+    /// Sets the damaged file aside and writes everything held to a new one. False when it stays where it is.
+    bool StartAnew(const std::string& reason, bool progressKept);
+    /// Gives where the file is now, or nothing when it could not be moved.
+    std::optional<std::filesystem::path> SetAside(const std::string& reason);
+    /// Throws `PreferenceFileError`.
+    void WriteChanges();
     void ReportFailure(std::string_view reason);
 
     DirectoryLock lock_;
@@ -72,7 +108,9 @@ private:
     /// Absent while the file cannot be opened for writing.
     std::optional<PreferenceFile> file_;
     PreferenceMap values_;
-    std::optional<std::filesystem::path> damaged_;
+    std::optional<SaveOutOfReach> unreadable_;
+    /// A damaged file that could not be set aside is not written to.
+    bool stuck_ = false;
     PreferenceKeys changed_;
     /// Written, in the order of the writes, and not yet known to be on the disk.
     std::deque<Unsynced> unsynced_;

@@ -55,8 +55,20 @@ void Preferences::DeleteAll() {
     while (!Store().Values().empty()) Store().Delete(Store().Values().begin()->first);
 }
 
-const std::optional<std::filesystem::path>& Preferences::DamagedSave() {
+std::optional<KeptDamagedSave> Preferences::DamagedSave() {
     return Store().Damaged();
+}
+
+void Preferences::ForgetDamagedSave() {
+    Store().ForgetDamaged();
+}
+
+const std::optional<SaveOutOfReach>& Preferences::UnreadableSave() {
+    return Store().Unreadable();
+}
+
+Signal<>& Preferences::SaveSetAside() {
+    return Store().setAside;
 }
 
 void Preferences::Save() {

@@ -1,12 +1,12 @@
 // The player's key-value preferences: ints, floats and texts that outlive the run.
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/signal.h"
+#include "engine/platform/preference_store.h"
 
 namespace brightmere {
 
@@ -24,9 +24,16 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
-    /// The saved file that this run found damaged at its start, where it is kept now. The run began afresh,
-    /// without any of its values. Absent when the start found no file, or a sound one.
-    static const std::optional<std::filesystem::path>& DamagedSave();
+    /// A saved file found damaged and set aside, of which the player is still to be told, in this run or an
+    /// earlier one.
+    static std::optional<KeptDamagedSave> DamagedSave();
+    /// Once the player has read of it; saves.
+    static void ForgetDamagedSave();
+    /// The saved file that this start could not read. Nothing is saved in this run.
+    static const std::optional<SaveOutOfReach>& UnreadableSave();
+    /// Raised when a save finds the file damaged and sets it aside, after it has written everything to a new
+    /// one. It is not raised at the start, which `DamagedSave` tells of.
+    static Signal<>& SaveSetAside();
 
     /// Writes every change, or none, where the end of the process cannot take it back; the disk has it a
     /// moment later. After a failure of either, which is logged and raises `SaveFailed` (the disk's in a

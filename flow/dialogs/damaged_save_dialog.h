@@ -1,6 +1,7 @@
-// Tells a player whose saved progress was found damaged at this start that it could not be read, that it has
-// been kept, and that the game starts afresh. It comes at the end of the loading, before the welcome, and
-// its button is the only way on.
+// Tells the player, before play, of a saved file that this game could not go on with: one found damaged and
+// set aside, with their progress kept in a new file or the game started afresh, or one that could not be
+// read, and of which nothing is saved. It comes at the end of the loading, before the welcome, and its
+// button is the only way on. A file found damaged later in the run is told of as soon as the loading is over.
 #pragma once
 
 #include <functional>
@@ -10,12 +11,17 @@
 namespace brightmere {
 
 class ButtonTouchEffect;
+class Text;
 
-/// Its one argument is a `std::function<void()>`, run once the player has read it.
+/// Its arguments are a `std::function<void()>`, run once the player has read it, and the `Notice`.
 class DamagedSaveDialog final : public UIBase {
 public:
-    /// Runs `next` at once when the start found no damaged save, or the dialog cannot be shown.
+    enum class Notice { Afresh, ProgressKept, Refused, NotAFile, Unopened };
+
+    /// Runs `next` at once when the player is owed no notice, or the dialog cannot be shown.
     static void ShowThen(std::function<void()> next);
+    /// Unless it is open already.
+    static void ShowIfOwed();
 
     void BindFields(Fields& fields) override;
     void OnStart() override;
@@ -25,7 +31,10 @@ private:
     void OnMainButtonClicked();
 
     Handle<ButtonTouchEffect> MainButton;
+    Handle<Text> Title;
+    Handle<Text> NoticeText;
     std::function<void()> next_;
+    bool forgetsDamage_ = false;
 };
 
 }  // namespace brightmere

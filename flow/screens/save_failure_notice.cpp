@@ -2,6 +2,7 @@
 
 #include "engine/platform/preferences.h"
 #include "engine/tasks/waits.h"
+#include "flow/dialogs/damaged_save_dialog.h"
 #include "flow/screens/splash_panel.h"
 #include "framework/text/l10n.h"
 #include "framework/ui/ui_manager.h"
@@ -18,6 +19,17 @@ void SaveFailureNotice::OnCreate() {
     Preferences::SaveFailed().Subscribe(*this, [this] {
         if (!notice_.IsRunning()) notice_ = StartTask(*this, TellThenKeepQuiet());
     });
+    Preferences::SaveSetAside().Subscribe(*this, [this] {
+        if (!setAside_.IsRunning()) setAside_ = StartTask(*this, TellOfTheFileSetAside());
+    });
+}
+
+Task<> SaveFailureNotice::TellOfTheFileSetAside() {
+    // The loading tells of it itself, before the welcome.
+    do {
+        co_await NextFrame();
+    } while (SplashPanel::Instance());
+    DamagedSaveDialog::ShowIfOwed();
 }
 
 Task<> SaveFailureNotice::TellThenKeepQuiet() {

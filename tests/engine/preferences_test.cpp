@@ -3,10 +3,14 @@
 #include <csignal>
 #include <fstream>
 
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/base/scope_exit.h"
+#include "engine/platform/database_name.h"
 #include "engine/platform/preference_store.h"
 #include "tests/support/engine_test.h"
 
@@ -24,6 +28,41 @@ protected:
         return PreferenceStore(copy.Path()).Values();
     }
 };
+
+/// Runs `body` in a child process that sees an empty /proc, as some sandboxes give. False when the system
+/// does not let it hide /proc.
+bool RunWithoutProc(const std::function<void()>& body) {
+    constexpr int CannotHide = 3;
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+            _exit(CannotHide);
+        EXPECT_FALSE(DatabaseName::NamesThroughFolder());
+        body();
+        // Without the destructors, which would wait for threads that only the parent has.
+        std::fflush(nullptr);
+        _exit(::testing::Test::HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == CannotHide) return false;
+    EXPECT_EQ(WEXITSTATUS(status), EXIT_SUCCESS) << "the run without /proc failed";
+    return true;
+}
+
+/// Whose reads and integrity are sound, and that no write can change: as a file damaged where only a write
+/// looks.
+void MakeUnwritableDatabase(const fs::path& file) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database, "CREATE VIEW preferences (key, value) AS SELECT 'level', 9", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+}
 
 TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
     const std::string odd("'; DROP TABLE preferences; \0 é", 31);
@@ -138,24 +177,30 @@ TEST_F(PreferencesTest, AFolderOfAnyDepthKeepsItsValuesWithTheLogBesideTheFile) 
 }
 
 TEST_F(PreferencesTest, ADirectoryIsRefusedWhenTheSystemCouldNotNameTheFilesInIt) {
-    constexpr size_t LongestAllowedBytes = 4031;
-    constexpr size_t NameBytes = 200;
-    fs::path deepest = dataDir.Path();
-    while (deepest.native().size() + 1 + NameBytes < LongestAllowedBytes)
-        deepest /= std::string(NameBytes, 'd');
-    deepest /= std::string(LongestAllowedBytes - deepest.native().size() - 1, 'e');
-    ASSERT_EQ(deepest.native().size(), LongestAllowedBytes);
-    {
-        PreferenceStore store(deepest);
-        store.Set("level", 9);
-        store.Flush();
-    }
-    EXPECT_EQ(PreferenceStore(deepest).Values(), (PreferenceMap{{"level", 9}}));
+    const fs::path below = dataDir.Path() / "below";
+    const auto refusesJustPastTheLimit = [&] {
+        const size_t longest = PreferenceStore::LongestDirectoryBytes();
+        constexpr size_t NameBytes = 200;
+        fs::path deepest = below;
+        while (deepest.native().size() + 1 + NameBytes < longest) deepest /= std::string(NameBytes, 'd');
+        deepest /= std::string(longest - deepest.native().size() - 1, 'e');
+        ASSERT_EQ(deepest.native().size(), longest);
+        {
+            PreferenceStore store(deepest);
+            store.Set("level", 9);
+            store.Flush();
+        }
+        EXPECT_EQ(PreferenceStore(deepest).Values(), (PreferenceMap{{"level", 9}}));
 
-    const fs::path deeper = deepest.string() + "e";
-    EXPECT_THAT([&] { PreferenceStore store(deeper); },
-                ThrowsMessage<std::runtime_error>(HasSubstr("cannot name the files in it")));
-    EXPECT_FALSE(fs::exists(deeper));
+        const fs::path deeper = deepest.string() + "e";
+        EXPECT_THAT([&] { PreferenceStore store(deeper); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("cannot name the files in it")));
+        EXPECT_FALSE(fs::exists(deeper));
+        fs::remove_all(below);
+    };
+    refusesJustPastTheLimit();
+    // The database then goes by its full path, which SQLite takes only so long.
+    if (!RunWithoutProc(refusesJustPastTheLimit)) GTEST_SKIP() << "/proc cannot be hidden here";
 }
 
 TEST_F(PreferencesTest, ADirectoryThatCannotBeMadeIsRefused) {
@@ -168,19 +213,67 @@ TEST_F(PreferencesTest, ADirectoryThatCannotBeMadeIsRefused) {
     }
 }
 
-TEST_F(PreferencesTest, ADamagedFileIsSetAside) {
+TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheNoticeOwedUntilItIsForgotten) {
     engine.reset();
     std::ofstream(dataDir.Path() / "preferences.db") << std::string(500, 'x');
+    // Taken for its log, were the name chosen for the file alone.
+    std::ofstream(dataDir.Path() / "preferences.db.damaged-journal") << "older";
     RestartEngine();
-    Preferences::SetInt("level", 2);
-    Preferences::Save();
+    const fs::path aside = dataDir.Path() / "preferences.db.damaged-2";
+    const KeptDamagedSave told{aside, /*progressKept=*/false};
 
-    EXPECT_EQ(CountLogged("is set aside"), 1);
-    EXPECT_EQ(fs::file_size(dataDir.Path() / "preferences.db.damaged"), 500);
-    EXPECT_EQ(Preferences::DamagedSave(), dataDir.Path() / "preferences.db.damaged");
-    EXPECT_THAT(OnDisk(), SizeIs(1));
+    EXPECT_EQ(CountLogged("is set aside as " + aside.string()), 1);
+    EXPECT_EQ(fs::file_size(aside), 500);
+    EXPECT_EQ(Preferences::DamagedSave(), told);
+    EXPECT_THAT(OnDisk(), SizeIs(2)) << "written before the player is told";
     RestartEngine();
-    EXPECT_EQ(Preferences::DamagedSave(), std::nullopt) << "the next start finds a sound file beside it";
+    EXPECT_EQ(Preferences::DamagedSave(), told) << "the player has not read of it yet";
+    Preferences::ForgetDamagedSave();
+    RestartEngine();
+    EXPECT_EQ(Preferences::DamagedSave(), std::nullopt);
+    EXPECT_THAT(OnDisk(), IsEmpty());
+}
+
+TEST_F(PreferencesTest, AFileThatAWriteFindsDamagedIsSetAsideWithEveryValueWrittenAnew) {
+    engine.reset();
+    const fs::path save = dataDir.Path() / "preferences.db";
+    MakeUnwritableDatabase(save);
+    RestartEngine();
+    int setAside = 0;
+    Preferences::SaveSetAside().Subscribe([&] { ++setAside; });
+    Preferences::SaveFailed().Subscribe([] { ADD_FAILURE() << "the disk is not at fault"; });
+    ASSERT_EQ(Preferences::GetInt("level"), 9);
+
+    Preferences::SetInt("music", 0);
+    Preferences::Save();
+    EXPECT_EQ(setAside, 1);
+    const fs::path aside = save.string() + ".damaged";
+    EXPECT_EQ(Preferences::DamagedSave(), (KeptDamagedSave{aside, /*progressKept=*/true}));
+    EXPECT_EQ(OnDisk(), (PreferenceMap{{"level", 9},
+                                       {"music", 0},
+                                       {"DamagedSaveKept", aside.string()},
+                                       {"DamagedSaveProgressKept", 1}}));
+    Preferences::SetInt("music", 1);
+    Preferences::Save();
+    EXPECT_EQ(setAside, 1);
+    EXPECT_EQ(OnDisk().at("music"), PreferenceValue(1));
+}
+
+TEST_F(PreferencesTest, SomethingElseWhereTheFileBelongsIsNeverWrittenOver) {
+    engine.reset();
+    const fs::path save = dataDir.Path() / "preferences.db";
+    fs::create_directory(save);
+    RestartEngine();
+    Preferences::SaveFailed().Subscribe([] { ADD_FAILURE() << "nothing is to be saved"; });
+
+    ASSERT_TRUE(Preferences::UnreadableSave());
+    EXPECT_EQ(Preferences::UnreadableSave()->cause, SaveOutOfReach::Cause::NotAFile);
+    EXPECT_EQ(CountLogged(save.string() + " is there but cannot be read"), 1);
+    Preferences::SetInt("level", 1);
+    Preferences::Save();
+    engine.reset();
+    EXPECT_TRUE(fs::is_empty(save));
+    EXPECT_FALSE(fs::exists(save.string() + ".damaged"));
 }
 
 TEST_F(PreferencesTest, ASecondCopyIsKeptOut) {

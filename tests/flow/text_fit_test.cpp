@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "flow/debug/debug_language_preference.h"
+#include "flow/dialogs/damaged_save_dialog.h"
 #include "flow/dialogs/level_error_dialog.h"
 #include "framework/assets/res_manager.h"
 #include "framework/data/data_key.h"
@@ -105,10 +106,13 @@ void TextFitTest::VisitEverything(ScreenSize screen, const DebugLanguageOption& 
 
     EnterGame();
     ExpectRoomForALateLevel();
-    for (const UIData* popup :
-         {&UIData::AdLoadPanel, &UIData::CommonLoadingPanel, &UIData::DamagedSaveDialog, &UIData::DebugPanel,
-          &UIData::GameSettingDialog, &UIData::LoadPanel, &UIData::RateDialog})
+    for (const UIData* popup : {&UIData::AdLoadPanel, &UIData::CommonLoadingPanel, &UIData::DebugPanel,
+                                &UIData::GameSettingDialog, &UIData::LoadPanel, &UIData::RateDialog})
         Visit(*popup);
+    using Notice = DamagedSaveDialog::Notice;
+    for (const Notice notice :
+         {Notice::Afresh, Notice::ProgressKept, Notice::Refused, Notice::NotAFile, Notice::Unopened})
+        Visit(UIData::DamagedSaveDialog, {std::function<void()>(), notice});
     for (const ItemType booster : AllItemTypes) Visit(UIData::BoosterUnlockDialog, {booster});
     LevelErrorDialog::Open();
     LookAndClose();
