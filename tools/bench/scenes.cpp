@@ -112,9 +112,12 @@ void PlayBooster(TimedPlay& play, const char* scene, ItemType booster) {
 /// processor's caches from the time before, and a large one could not be, so that the figures would tell
 /// how large the caches are rather than how the work grows. Each restore starts with neither there.
 void EvictCaches() {
-    static std::vector<char> sweep(SweepBytes);
-    static char fill = 0;
-    std::ranges::fill(sweep, ++fill);
+    // Read and not written, so that the restore does not wait for the sweep to be written back.
+    static const std::vector<char> sweep(SweepBytes, 1);
+    constexpr size_t CacheLine = 64;
+    char sum = 0;
+    for (size_t at = 0; at < sweep.size(); at += CacheLine) sum += sweep[at];
+    asm volatile("" : : "r"(sum));
 }
 
 void SaveAndRestore(TimedPlay& play) {
