@@ -30,9 +30,10 @@ constexpr double ThinkingSeconds = 0.25;
 constexpr int SolverTaps = 8;
 constexpr int PinchFrames = 120;
 constexpr int Saves = 9;
-/// A restore of the small board takes well under a millisecond. Of this many, some run with nothing else
-/// of the machine's in the way, and the least of them is read.
-constexpr int Restores = 60;
+/// A restore of the small board takes well under a millisecond, and the large board's waits on memory that
+/// the machine's other programs share. Of this many, some run with neither in the way, and the least of
+/// them is read.
+constexpr int Restores = 200;
 /// Twice the last-level cache of the machines that run it.
 constexpr size_t SweepBytes = 64 << 20;
 /// The wave starts this long after the success popup opens.
