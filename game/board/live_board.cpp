@@ -175,10 +175,11 @@ void LiveBoard::ReplaceAllJewels(std::span<const JewelSeat> seats) {
     for (const auto& jewel : std::exchange(jewels_, {}) | std::views::reverse) {
         if (jewel) reused.push_back(jewel.Get());
     }
+    // Reset in the order of the list, as they would be returned. All leave their cells before any takes one,
+    // since the new layout may swap them.
     const size_t kept = std::min(reused.size(), seats.size());
     for (Jewel* spare : std::span(reused).subspan(kept) | std::views::reverse) jewelPool.RecycleObject(spare);
-    // All leave their cells before any takes one, since the new layout may swap them.
-    for (Jewel* jewel : std::span(reused).first(kept)) jewel->ResetPoolState();
+    for (Jewel* jewel : std::span(reused).first(kept) | std::views::reverse) jewel->ResetPoolState();
 
     jewels_.reserve(seats.size());
     for (size_t i = 0; i < seats.size(); ++i) {
