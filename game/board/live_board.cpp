@@ -1,6 +1,7 @@
 #include "game/board/live_board.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/runtime/screen.h"
 #include "engine/scene/layout.h"
@@ -153,12 +154,46 @@ GameCell& LiveBoard::InstantiateCell(SceneObject& parent, Vec2 position, float s
 
 Jewel& LiveBoard::InstantiateJewel(int colorId, GameCell& cell) {
     Jewel& jewel = jewelPool.UseObject(layers_.BoardJewelLayer.Get());
+    PutOn(jewel, colorId, cell);
+    return jewel;
+}
+
+void LiveBoard::PutOn(Jewel& jewel, int colorId, GameCell& cell) {
     jewel.SetCurrentCell(&cell);
     jewel.Initialize(colorId, {sprites_.GetSelectSprite(colorId), sprites_.GetCompleteSprite(colorId)},
                      effects_);
     Seat(jewel);
     jewels_.emplace_back(jewel);
-    return jewel;
+}
+
+// A trip through the pool deactivates each jewel, moves it under the pool and back, and activates it again,
+// all of which a large board pays for in misses of the cache. The jewels that are there are reset and used
+// again instead, in the order in which the pool would hand them back, the last returned first.
+void LiveBoard::ReplaceAllJewels(std::span<const JewelSeat> seats) {
+    std::vector<Jewel*> reused;
+    reused.reserve(jewels_.size());
+    for (const auto& jewel : std::exchange(jewels_, {}) | std::views::reverse) {
+        if (jewel) reused.push_back(jewel.Get());
+    }
+    // Reset in the order of the list, as they would be returned. All leave their cells before any takes one,
+    // since the new layout may swap them.
+    const size_t kept = std::min(reused.size(), seats.size());
+    for (Jewel* spare : std::span(reused).subspan(kept) | std::views::reverse) jewelPool.RecycleObject(spare);
+    for (Jewel* jewel : std::span(reused).first(kept) | std::views::reverse) jewel->ResetPoolState();
+
+    jewels_.reserve(seats.size());
+    for (size_t i = 0; i < seats.size(); ++i) {
+        if (i >= kept) {
+            InstantiateJewel(seats[i].colorId, *seats[i].cell);
+            continue;
+        }
+        Jewel& jewel = *reused[i];
+        jewel.GetObject().SetActive(true);
+        PutOn(jewel, seats[i].colorId, *seats[i].cell);
+        // One taken from the pool comes last among its new siblings; a board jewel is put in order below.
+        if (jewel.IsInTray()) jewel.GetObject().SetAsLastSibling();
+    }
+    RefreshBoardJewelSiblingOrder();
 }
 
 void LiveBoard::CreateBorderPiece(const rules::OutlinePiece& piece) {

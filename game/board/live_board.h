@@ -51,6 +51,14 @@ public:
                               int expectedColorId);
     /// Drawn over the others until the order is refreshed.
     Jewel& InstantiateJewel(int colorId, GameCell& cell);
+    struct JewelSeat {
+        int colorId;
+        GameCell* cell;
+    };
+    /// Puts a jewel of each colour on its cell, in this order, in place of all the jewels there are, and
+    /// refreshes the drawing order. The board ends as if every jewel went back to the pool and the new ones
+    /// were taken from it.
+    void ReplaceAllJewels(std::span<const JewelSeat> seats);
     void CreateBorderPiece(const rules::OutlinePiece& piece);
 
     /// The jewels of a plan, in its order. All leave before any arrives, since a plan may swap them.
@@ -74,6 +82,7 @@ private:
     void InitPools();
     void RepositionBoardCellsAndJewels() const;
     void Seat(Jewel& jewel) const;
+    void PutOn(Jewel& jewel, int colorId, GameCell& cell);
     void DrawInTurn(Jewel& jewel) const;
     void IndexCells();
 

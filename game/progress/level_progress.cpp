@@ -39,11 +39,11 @@ bool ApplyLevelProgressFromSave(LevelParts& level, const LevelProgressSaveData& 
         rules::RestoredUnlockedSlots(save, level.tray.GetBufferTraySlotCount(), ExpManager::BufferUnlock());
     if (!rules::SaveFitsLevel(save, level.board.Snapshot(), usableSlots)) return false;
 
-    level.board.RecycleAllJewelsOnly();
-    for (const SavedJewelPlacement& jewel : save.Jewels) {
-        level.board.InstantiateJewel(jewel.ColorId, *level.board.CellAt({jewel.GridX, jewel.GridY}));
-    }
-    level.board.RefreshBoardJewelSiblingOrder();
+    std::vector<LiveBoard::JewelSeat> seats;
+    seats.reserve(save.Jewels.size());
+    for (const SavedJewelPlacement& jewel : save.Jewels)
+        seats.push_back({jewel.ColorId, level.board.CellAt({jewel.GridX, jewel.GridY})});
+    level.board.ReplaceAllJewels(seats);
     level.tray.OpenSlots(usableSlots);
     level.colors.RestoreProgressState(save.CompletedColors, save.BufferUnlockSkipColors);
 

@@ -13,7 +13,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Cost, update, own, whole, bare, drawCalls)
 
 namespace {
 
-void KeepLeast(Series& least, const Series& round) {
+void KeepLeastOf(Series& least, const Series& round) {
     if (least.size() != round.size()) throw std::runtime_error("two rounds played different frames");
     for (size_t i = 0; i < least.size(); ++i) {
         for (const auto part : {&Cost::update, &Cost::own, &Cost::whole, &Cost::bare})
@@ -23,11 +23,17 @@ void KeepLeast(Series& least, const Series& round) {
 
 }  // namespace
 
-Costs LeastOfRounds(int rounds, const std::function<Costs()>& play) {
-    auto least = InChildProcess(play).get<Costs>();
-    for (int round = 1; round < rounds; ++round) {
-        for (const auto& [scene, series] : InChildProcess(play).get<Costs>()) KeepLeast(least[scene], series);
+void KeepLeast(Costs& least, const Costs& round) {
+    if (least.empty()) {
+        least = round;
+        return;
     }
+    for (const auto& [scene, series] : round) KeepLeastOf(least[scene], series);
+}
+
+Costs LeastOfRounds(int rounds, const std::function<Costs()>& play) {
+    Costs least;
+    for (int round = 0; round < rounds; ++round) KeepLeast(least, InChildProcess(play).get<Costs>());
     return least;
 }
 
@@ -38,7 +44,8 @@ double Percentile(const Series& series, double Cost::* part, int percent) {
     }
     if (values.empty()) throw std::runtime_error("a scene has nothing measured");
     std::ranges::sort(values);
-    return values[(values.size() * percent - 1) / 100];
+    const size_t rank = values.size() * percent;
+    return values[rank == 0 ? 0 : (rank - 1) / 100];
 }
 
 double Median(const Series& series, double Cost::* part) {

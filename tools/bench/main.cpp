@@ -74,8 +74,13 @@ void ReportFrames(const Effort& effort) {
 }
 
 void ReportGrowth(const Effort& effort) {
-    const Costs small = PlayScenes(SmallSide, effort.rounds, HardlyEver);
-    const Costs large = PlayScenes(LargeSide, effort.rounds, HardlyEver);
+    // The sizes take turns, so that a change in the machine's other work falls on both.
+    Costs small;
+    Costs large;
+    for (int round = 0; round < effort.rounds; ++round) {
+        KeepLeast(small, PlayScenes(SmallSide, 1, HardlyEver));
+        KeepLeast(large, PlayScenes(LargeSide, 1, HardlyEver));
+    }
     const auto report = [&](std::string_view what, const char* scene, double Cost::* part, int percent) {
         PrintRatio(what,
                    {Percentile(large.at(scene), part, percent), Percentile(small.at(scene), part, percent)},
@@ -87,7 +92,8 @@ void ReportGrowth(const Effort& effort) {
     report("median update with a landing", scene::Landing, &Cost::update, 50);
     for (const char* scene : {scene::Tap, scene::Wand, scene::Broom, scene::Magnet})
         report(fmt::format("costliest update: {}", scene), scene, &Cost::update, 100);
-    for (const char* scene : {scene::Save, scene::Restore}) report(scene, scene, &Cost::own, 50);
+    report(scene::Save, scene::Save, &Cost::own, 50);
+    report(scene::Restore, scene::Restore, &Cost::own, 0);
 }
 
 void ReportLaunch(const Effort& effort) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/runtime/screen.h"
 #include "engine/scene/scene_object.h"
@@ -28,7 +29,13 @@ using drive::ReadGameState;
 constexpr double ThinkingSeconds = 0.25;
 constexpr int SolverTaps = 8;
 constexpr int PinchFrames = 120;
-constexpr int SavesAndRestores = 9;
+constexpr int Saves = 9;
+/// A restore of the small board takes well under a millisecond, and the large board's waits on memory that
+/// the machine's other programs share. Of this many, some run with neither in the way, and the least of
+/// them is read.
+constexpr int Restores = 200;
+/// Twice the last-level cache of the machines that run it.
+constexpr size_t SweepBytes = 64 << 20;
 /// The wave starts this long after the success popup opens.
 constexpr int PopupLeadFrames = 60;
 constexpr double PopupEntranceSeconds = 2;
@@ -102,17 +109,33 @@ void PlayBooster(TimedPlay& play, const char* scene, ItemType booster) {
     Require(ReadBoardState()->completedJewels > completedBefore, "a booster did nothing");
 }
 
+/// A save is restored once, as its level loads. Restored one after another, a small board would be in the
+/// processor's caches from the time before, and a large one could not be, so that the figures would tell
+/// how large the caches are rather than how the work grows. Each restore starts with neither there.
+void EvictCaches() {
+    // Read and not written, so that the restore does not wait for the sweep to be written back.
+    static const std::vector<char> sweep(SweepBytes, 1);
+    constexpr size_t CacheLine = 64;
+    char sum = 0;
+    for (size_t at = 0; at < sweep.size(); at += CacheLine) sum += sweep[at];
+    asm volatile("" : : "r"(sum));
+}
+
 void SaveAndRestore(TimedPlay& play) {
     LevelManager& level = *LevelManager::Instance();
-    for (int i = 0; i < SavesAndRestores; ++i) {
+    for (int i = 0; i < Saves; ++i) {
         // A save that is stored already would not be written.
         LevelProgressPersistence::Delete(level.currentLevelIndex);
         play.Record(scene::Save, {.own = MillisecondsOf([&] { level.TrySaveLevelProgress(); })});
-        const auto restore = [&] {
-            const auto save = LevelProgressPersistence::TryLoad(level.currentLevelIndex);
-            Require(save && ApplyLevelProgressFromSave(level.Parts(), *save), "a save was refused");
-        };
-        play.Record(scene::Restore, {.own = MillisecondsOf(restore)});
+    }
+    const auto restore = [&] {
+        const auto save = LevelProgressPersistence::TryLoad(level.currentLevelIndex);
+        Require(save && ApplyLevelProgressFromSave(level.Parts(), *save), "a save was refused");
+    };
+    // It neither waits for the disk nor hands work to other threads.
+    for (int i = 0; i < Restores; ++i) {
+        EvictCaches();
+        play.Record(scene::Restore, {.own = ProcessorMillisecondsOf(restore)});
     }
 }
 

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/platform/preferences.h"
+#include "engine/ui/image.h"
 #include "game/progress/game_session_stats.h"
 #include "game/progress/level_analytics_session.h"
+#include "game/progress/level_progress.h"
 #include "game/progress/level_progress_persistence.h"
 #include "game/rules/tray_layout.h"
 #include "tests/game/board_test.h"
@@ -50,6 +52,47 @@ TEST_F(SavesTest, ALevelLeftMidwayComesBackAsItWas) {
     Controller().ExternalTriggerWinCheck();
     RunSeconds(3);
     EXPECT_EQ(CountUsableSlots(), 15) << "a colour pays once";
+}
+
+// A restore takes the jewels that are on the board for the saved ones. Whatever they were doing, they must
+// end as those of a level that has just been built.
+TEST_F(SavesTest, ARestoreOverABoardInPlayLeavesItAsOverAFreshOne) {
+    const auto describe = [] {
+        std::vector<std::string> looks;
+        for (const auto& jewel : Level().AllJewels()) {
+            const SceneObject& object = jewel->GetObject();
+            const SceneObject& cell = jewel->CurrentCell()->GetObject();
+            const Placement& at = object.GetPlacement();
+            looks.push_back(fmt::format(
+                "{} on {} {}, {} from last under {}, active {}, selected {}, moving {}, at {} {} size {} {} "
+                "scale {} {} turned {}, {} {}",
+                jewel->ColorId(), cell.AnchoredPosition().x, cell.AnchoredPosition().y,
+                object.Parent()->ChildCount() - object.SiblingIndex(),
+                object.Parent() == &cell ? "it" : "board", object.ActiveInHierarchy(), jewel->IsSelected(),
+                jewel->IsAnimatingLayoutMove(), at.anchoredPosition.x, at.anchoredPosition.y, at.sizeDelta.x,
+                at.sizeDelta.y, at.scale.x, at.scale.y, at.eulerAngles.z,
+                fmt::ptr(object.GetComponent<Image>()->GetSprite().get()),
+                object.GetComponent<Image>()->GetColor().a));
+        }
+        return looks;
+    };
+    PlayTwoMoves();
+    Level().TrySaveLevelProgress();
+    const LevelProgressSaveData save = LevelProgressPersistence::TryLoad(TextLevel).value();
+    LeaveScreen();
+    Play(TextLevel);
+    const auto fresh = describe();
+    ASSERT_EQ(TrayText(), "bb");
+
+    // Jewels go from the tray and to it, complete their colour, and a group is caught as it lifts.
+    Move(SlotPosition(0), {2, 0});
+    Move({2, 1}, SlotPosition(0));
+    TapCell({0, 1});
+    RunFrames(3);
+    ASSERT_TRUE(ApplyLevelProgressFromSave(Level().Parts(), save));
+    EXPECT_EQ(describe(), fresh);
+    EXPECT_EQ(BoardText(), "aa.. ddcc");
+    EXPECT_TRUE(BoardIsSound());
 }
 
 TEST_F(SavesTest, AMoveSavesTheLayoutBeforeItAndNothingIsSavedInFlight) {
