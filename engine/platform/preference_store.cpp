@@ -14,8 +14,8 @@
 
 #include "engine/base/log.h"
 #include "engine/base/scope_exit.h"
-#include "engine/platform/start_refusal.h"
 #include "engine/platform/database_name.h"
+#include "engine/platform/start_refusal.h"
 
 namespace brightmere {
 
