@@ -175,7 +175,8 @@ std::optional<KeptDamagedSave> PreferenceStore::Damaged() const {
     return DamagedIn(values_);
 }
 
-void PreferenceStore::ForgetDamaged() {
+void PreferenceStore::ForgetDamaged(const KeptDamagedSave& shown) {
+    if (const auto owed = Damaged(); !owed || owed->kept != shown.kept) return;
     Delete(DamagedKeptKey);
     Delete(DamagedProgressKey);
     Flush();

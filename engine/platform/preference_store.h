@@ -70,8 +70,8 @@ public:
     /// Kept among the values, and so in the new file, until `ForgetDamaged`: a run that ends before the
     /// player has read of it leaves it to the next. Only once the new file holds it.
     std::optional<KeptDamagedSave> Damaged() const;
-    /// Once the player has read of the damaged save.
-    void ForgetDamaged();
+    /// Once the player has read of `shown`. A file set aside since is still to be told of.
+    void ForgetDamaged(const KeptDamagedSave& shown);
     /// For as long as the store lives: it never writes.
     const std::optional<SaveOutOfReach>& Unreadable() const { return unreadable_; }
     void Set(std::string_view key, PreferenceValue value);

@@ -272,7 +272,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheNoticeOwedUntilItIsForgotten
     EXPECT_THAT(OnDisk(), SizeIs(2)) << "written before the player is told";
     RestartEngine();
     EXPECT_EQ(Preferences::DamagedSave(), told) << "the player has not read of it yet";
-    Preferences::ForgetDamagedSave();
+    Preferences::ForgetDamagedSave(told);
     RestartEngine();
     EXPECT_EQ(Preferences::DamagedSave(), std::nullopt);
     EXPECT_THAT(OnDisk(), IsEmpty());
