@@ -256,7 +256,7 @@ void PreferenceStore::Load() {
         StartAnew(damage);
         return;
     }
-    // Cut short before the file that is here now was found damaged, or before it was set aside; it is not.
+    // Beside a file that reads whole, a new one left by a run cut short is stale: the file here goes on.
     if (Exists(new_.string())) {
         Console::LogWarning(fmt::format("{} is left from a run cut short, beside a sound file; it is removed",
                                         new_.string()));

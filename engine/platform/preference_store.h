@@ -105,7 +105,8 @@ private:
     /// Leaves `file_` open for writing when the file can be written.
     void ReadWhole(bool& read);
     void Refuse(SaveOutOfReach::Cause cause, std::string_view reason);
-    /// Puts in place of a missing file the new one that a run cut short left whole. False when there is none.
+    /// Puts in place of a missing file the new one that a run cut short left whole. False when there is none,
+    /// and the file stays missing.
     bool TakeNewLeftBehind();
     /// The values of the new file that a run cut short left whole beside the damaged one, if there is one.
     std::optional<PreferenceMap> ReadNewLeftBehind() const;
