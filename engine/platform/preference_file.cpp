@@ -94,6 +94,7 @@ PreferenceFile::PreferenceFile(const std::filesystem::path& path, Access access)
 
 PreferenceMap PreferenceFile::ReadAll() {
     const Statement select = Prepare(database_.get(), "SELECT key, value FROM preferences");
+    if (!select && !HasTable()) return {};
     if (!select) Check(sqlite3_errcode(database_.get()));
     PreferenceMap values;
     int result = SQLITE_OK;
@@ -113,7 +114,17 @@ void PreferenceFile::CheckWhole() {
         if (line != "ok") problems += (problems.empty() ? "" : "; ") + line;
     }
     Check(result);
-    if (!problems.empty()) throw PreferenceFileError(problems, true);
+    if (problems.empty()) return;
+    LeaveAsFound();
+    throw PreferenceFileError(problems, true);
+}
+
+void PreferenceFile::WriteThrough() {
+    FinishSyncs();
+    if (const int error = SyncError())
+        throw PreferenceFileError(std::generic_category().message(error), false, error);
+    // The checkpoint syncs the file once the log's pages are in it.
+    Check(sqlite3_wal_checkpoint_v2(database_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr));
 }
 
 uint64_t PreferenceFile::Write(const PreferenceMap& values, const PreferenceKeys& changed) {
@@ -150,10 +161,26 @@ void PreferenceFile::Execute(const char* sql) {
     Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
 }
 
+bool PreferenceFile::HasTable() {
+    const Statement table =
+        Prepare(database_.get(), "SELECT 1 FROM sqlite_schema WHERE name = 'preferences'");
+    if (!table) Check(sqlite3_errcode(database_.get()));
+    const int result = sqlite3_step(table.get());
+    if (result != SQLITE_ROW) Check(result);
+    return result == SQLITE_ROW;
+}
+
+void PreferenceFile::LeaveAsFound() const {
+    // A checkpoint at the close would write what the log holds into the file, which is to be set aside as it
+    // was found.
+    if (database_) sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 void PreferenceFile::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
-    throw PreferenceFileError(sqlite3_errmsg(database_.get()),
-                              result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR,
+    const bool damaged = result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR;
+    if (damaged) LeaveAsFound();
+    throw PreferenceFileError(sqlite3_errmsg(database_.get()), damaged,
                               database_ ? sqlite3_system_errno(database_.get()) : 0);
 }
 

@@ -45,6 +45,7 @@ public:
 
     PreferenceFile(const std::filesystem::path& path, Access access);
 
+    /// Nothing when the file holds no preferences yet, as a new one that a run cut short may leave.
     PreferenceMap ReadAll();
     /// Reads every page of the file, as a read of all values does not: an index that only a write uses can be
     /// damaged too.
@@ -63,6 +64,9 @@ public:
     void FinishSyncs() {
         if (logSync_) logSync_->Finish();
     }
+    /// Waits for the writes to reach the disk and moves them from the log into the file itself, which is then
+    /// whole without its log, as a file that is to be renamed has to be. No write may follow.
+    void WriteThrough();
 
 private:
     using Statement = std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>;
@@ -72,6 +76,11 @@ private:
     /// Prepared once, since every move writes and parsing the statements would cost as much as the write.
     sqlite3_stmt& Prepared(Statement& statement, const char* sql);
     void Execute(const char* sql);
+    /// Whether the schema holds the preferences, as a table or otherwise.
+    bool HasTable();
+    /// Closes a damaged file without a checkpoint.
+    void LeaveAsFound() const;
+    /// Throws for a result that is not a success; after a damaged one, see `LeaveAsFound`.
     void Check(int result) const;
 
     /// First, so that the database and its log are closed before the name that they go by.

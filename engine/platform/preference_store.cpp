@@ -26,8 +26,9 @@ namespace {
 /// More than the names of the files that the game keeps below its data directory take, with the folders
 /// between: "preferences.db.damaged-2-wal", "services/remote_config.json".
 constexpr size_t RoomForNamesInside = 64;
-/// The longest name beside the file that SQLite opens, with the separator before it.
-constexpr std::string_view LongestDatabaseLeaf = "/preferences.db-journal";
+/// The longest name beside a file that SQLite opens, with the separator before it: the log of the new file
+/// that takes a damaged one's place.
+constexpr std::string_view LongestDatabaseLeaf = "/preferences.db.new-journal";
 /// What SQLite may keep beside a database, and takes for the database's own when it finds it.
 constexpr std::array<std::string_view, 3> Companions{"-wal", "-shm", "-journal"};
 
@@ -50,12 +51,54 @@ fs::path WithRoomForItsFiles(const fs::path& directory) {
                                    bytes, longest));
 }
 
-bool IsTaken(const std::string& name) {
+bool Exists(const std::string& name) {
     std::error_code ignored;
-    if (fs::exists(fs::symlink_status(name, ignored))) return true;
-    return std::ranges::any_of(Companions, [&](std::string_view companion) {
-        return fs::exists(fs::symlink_status(name + std::string(companion), ignored));
-    });
+    return fs::exists(fs::symlink_status(name, ignored));
+}
+
+bool HasCompanion(const std::string& name) {
+    return std::ranges::any_of(
+        Companions, [&](std::string_view companion) { return Exists(name + std::string(companion)); });
+}
+
+bool IsTaken(const std::string& name) {
+    return Exists(name) || HasCompanion(name);
+}
+
+std::optional<KeptDamagedSave> DamagedIn(const PreferenceMap& values) {
+    const auto kept = values.find(DamagedKeptKey);
+    const auto* path = kept == values.end() ? nullptr : std::get_if<std::string>(&kept->second);
+    if (!path) return std::nullopt;
+    const auto progress = values.find(DamagedProgressKey);
+    return KeptDamagedSave{*path, progress != values.end() && progress->second == PreferenceValue(1)};
+}
+
+std::string FreeAsideName(const fs::path& file) {
+    std::string aside = file.string() + ".damaged";
+    for (int n = 2; IsTaken(aside); ++n) aside = fmt::format("{}.damaged-{}", file.string(), n);
+    return aside;
+}
+
+/// A log left behind would be taken for the one of the next file by that name.
+void RemoveWithCompanions(const std::string& file) {
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    for (const std::string_view companion : Companions) fs::remove(file + std::string(companion), ignored);
+}
+
+/// Renames `from`, and then whatever SQLite keeps beside it, which the file is not whole without. False when
+/// the file itself stays where it is.
+bool MoveWithCompanions(const std::string& from, const std::string& to, std::error_code& error) {
+    fs::rename(from, to, error);
+    if (error) return false;
+    for (const std::string_view companion : Companions) {
+        const std::string log = from + std::string(companion);
+        if (!Exists(log)) continue;
+        std::error_code failed;
+        if (fs::rename(log, to + std::string(companion), failed); failed)
+            Console::LogError(fmt::format("{} cannot be moved beside {}: {}", log, to, failed.message()));
+    }
+    return true;
 }
 
 SaveOutOfReach::Cause CauseOf(int error) {
@@ -90,8 +133,12 @@ DirectoryLock::~DirectoryLock() {
     if (descriptor_ >= 0) close(descriptor_);
 }
 
+bool DirectoryLock::SyncNames() const {
+    return descriptor_ >= 0 && fsync(descriptor_) == 0;
+}
+
 PreferenceStore::PreferenceStore(const fs::path& dataDir)
-    : lock_(WithRoomForItsFiles(dataDir)), path_(FileIn(dataDir)) {
+    : lock_(WithRoomForItsFiles(dataDir)), path_(FileIn(dataDir)), new_(path_.string() + ".new") {
     Load();
 }
 
@@ -125,14 +172,11 @@ void PreferenceStore::Delete(std::string_view key) {
 }
 
 std::optional<KeptDamagedSave> PreferenceStore::Damaged() const {
-    const auto kept = values_.find(DamagedKeptKey);
-    const auto* path = kept == values_.end() ? nullptr : std::get_if<std::string>(&kept->second);
-    if (!path) return std::nullopt;
-    const auto progress = values_.find(DamagedProgressKey);
-    return KeptDamagedSave{*path, progress != values_.end() && progress->second == PreferenceValue(1)};
+    return DamagedIn(values_);
 }
 
-void PreferenceStore::ForgetDamaged() {
+void PreferenceStore::ForgetDamaged(const KeptDamagedSave& shown) {
+    if (const auto owed = Damaged(); !owed || owed->kept != shown.kept) return;
     Delete(DamagedKeptKey);
     Delete(DamagedProgressKey);
     Flush();
@@ -143,17 +187,21 @@ void PreferenceStore::Flush() {
     if (holds_ > 0 || unreadable_) return;
     CheckSyncs();
     if (changed_.empty()) return;
-    if (stuck_) return ReportFailure("the damaged file there could not be set aside");
+    if (damagedInPlace_) return StartAnewAndTell(*damagedInPlace_);
     try {
         WriteChanges();
     } catch (const PreferenceFileError& error) {
         if (!error.IsDamaged()) return ReportFailure(error.what());
         // What the file gave at the start, and every change since, is all here still.
-        if (!StartAnew(error.what(), /*progressKept=*/true)) return ReportFailure(error.what());
-        Hold();
-        const ScopeExit release([this] { Release(); });
-        setAside.Raise();
+        StartAnewAndTell({error.what(), /*progressKept=*/true});
     }
+}
+
+void PreferenceStore::StartAnewAndTell(const Damage& damage) {
+    if (!StartAnew(damage)) return ReportFailure("the damaged file there could not be set aside");
+    Hold();
+    const ScopeExit release([this] { Release(); });
+    setAside.Raise();
 }
 
 void PreferenceStore::WriteChanges() {
@@ -184,8 +232,11 @@ void PreferenceStore::ReportFailure(std::string_view reason) {
 
 void PreferenceStore::Load() {
     std::error_code error;
+    if (fs::symlink_status(path_, error).type() == fs::file_type::not_found && !TakeNewLeftBehind()) return;
     const fs::file_status status = fs::status(path_, error);
-    if (status.type() == fs::file_type::not_found) return;
+    // Writing through it would make a file that the next start may not find, if the link leads to one.
+    if (status.type() == fs::file_type::not_found)
+        return Refuse(SaveOutOfReach::Cause::NotAFile, "it is a link that leads nowhere");
     if (error) return Refuse(CauseOf(error.value()), error.message());
     if (status.type() != fs::file_type::regular)
         return Refuse(SaveOutOfReach::Cause::NotAFile, "it is not a file");
@@ -195,23 +246,70 @@ void PreferenceStore::Load() {
     } catch (const PreferenceFileError& failure) {
         file_.reset();
         if (!failure.IsDamaged()) return Refuse(CauseOf(failure.SystemError()), failure.what());
-        StartAnew(failure.what(), read);
+        Damage damage{failure.what(), read};
+        // Written by a run that found this file damaged too, with all that it held, and cut short before it
+        // could set this one aside.
+        if (auto left = ReadNewLeftBehind()) {
+            values_ = *std::move(left);
+            damage.progressKept = Damaged()->progressKept;
+        }
+        StartAnew(damage);
+        return;
+    }
+    // Beside a file that reads whole, a new one left by a run cut short is stale: the file here goes on.
+    if (Exists(new_.string())) {
+        Console::LogWarning(fmt::format("{} is left from a run cut short, beside a sound file; it is removed",
+                                        new_.string()));
+        RemoveWithCompanions(new_.string());
     }
 }
 
 void PreferenceStore::ReadWhole(bool& read) {
-    try {
-        values_ = file_.emplace(path_, PreferenceFile::Access::ReadWrite).ReadAll();
-        read = true;
-        file_->CheckWhole();
-    } catch (const PreferenceFileError& error) {
-        if (error.IsDamaged()) throw;
-        file_.reset();
+    // Read-only, so that nothing is written to a file that may be damaged before it is checked.
+    {
         PreferenceFile reader(path_, PreferenceFile::Access::ReadOnly);
         values_ = reader.ReadAll();
         read = true;
         reader.CheckWhole();
     }
+    try {
+        file_.emplace(path_, PreferenceFile::Access::ReadWrite);
+    } catch (const PreferenceFileError& error) {
+        if (error.IsDamaged()) throw;
+        // Read-only: the first flush says so.
+        file_.reset();
+    }
+}
+
+bool PreferenceStore::TakeNewLeftBehind() {
+    if (!Exists(new_.string()) || !ReadNewLeftBehind()) {
+        RemoveWithCompanions(new_.string());
+        return false;
+    }
+    std::error_code error;
+    fs::rename(new_, path_, error);
+    if (error) {
+        // Played on afresh, the run would leave the progress in a file that the next start removes.
+        Refuse(CauseOf(error.value()),
+               fmt::format("{} cannot take its place: {}", new_.string(), error.message()));
+        return true;
+    }
+    Console::LogWarning(fmt::format(
+        "{} is put in place of the damaged file that a run cut short had set aside", new_.string()));
+    return true;
+}
+
+std::optional<PreferenceMap> PreferenceStore::ReadNewLeftBehind() const {
+    // It has a log until it is whole, and it is written with the notice in the same transaction as the rest.
+    if (!Exists(new_.string()) || HasCompanion(new_.string())) return std::nullopt;
+    try {
+        PreferenceFile reader(new_, PreferenceFile::Access::ReadOnly);
+        PreferenceMap values = reader.ReadAll();
+        reader.CheckWhole();
+        if (DamagedIn(values)) return values;
+    } catch (const PreferenceFileError&) {
+    }
+    return std::nullopt;
 }
 
 void PreferenceStore::Refuse(SaveOutOfReach::Cause cause, std::string_view reason) {
@@ -222,48 +320,60 @@ void PreferenceStore::Refuse(SaveOutOfReach::Cause cause, std::string_view reaso
                     path_.string(), reason));
 }
 
-bool PreferenceStore::StartAnew(const std::string& reason, bool progressKept) {
+bool PreferenceStore::StartAnew(const Damage& damage) {
     file_.reset();
-    const std::optional<fs::path> aside = SetAside(reason);
-    if (!aside) {
-        stuck_ = true;
+    damagedInPlace_ = damage;
+    unsynced_.clear();
+    for (const auto& [key, value] : values_) changed_.insert(key);
+    const std::string aside = FreeAsideName(path_);
+    PreferenceMap values = values_;
+    values.insert_or_assign(std::string(DamagedKeptKey), aside);
+    values.insert_or_assign(std::string(DamagedProgressKey), damage.progressKept ? 1 : 0);
+    if (!WriteNew(values, damage.reason)) return false;
+
+    std::error_code error;
+    if (!MoveWithCompanions(path_.string(), aside, error)) {
+        Console::LogError(fmt::format("{} is damaged ({}); it cannot be set aside: {}", path_.string(),
+                                      damage.reason, error.message()));
+        RemoveWithCompanions(new_.string());
         return false;
     }
-    values_.insert_or_assign(std::string(DamagedKeptKey), aside->string());
-    values_.insert_or_assign(std::string(DamagedProgressKey), progressKept ? 1 : 0);
-    unsynced_.clear();
-    changed_.clear();
-    for (const auto& [key, value] : values_) changed_.insert(key);
-    try {
-        WriteChanges();
-    } catch (const PreferenceFileError& error) {
-        ReportFailure(error.what());
+    if (fs::rename(new_, path_, error); error) {
+        Console::LogError(
+            fmt::format("{} cannot take the place of the damaged file: {}", new_.string(), error.message()));
+        std::error_code back;
+        if (MoveWithCompanions(aside, path_.string(), back)) RemoveWithCompanions(new_.string());
+        return false;
     }
+    // Were the renames lost, the next start would find the damaged file again, with the new one whole beside
+    // it.
+    if (!lock_.SyncNames())
+        Console::LogWarning(
+            fmt::format("The renames beside {} may not have reached the disk", path_.string()));
+    Console::LogError(
+        fmt::format("{} is damaged ({}); it is set aside as {}", path_.string(), damage.reason, aside));
+    values_ = std::move(values);
+    changed_.clear();
+    damagedInPlace_.reset();
     return true;
 }
 
-std::optional<fs::path> PreferenceStore::SetAside(const std::string& reason) {
-    std::string aside = path_.string() + ".damaged";
-    for (int n = 2; IsTaken(aside); ++n) aside = fmt::format("{}.damaged-{}", path_.string(), n);
-
-    std::error_code error;
-    fs::rename(path_, aside, error);
-    if (error) {
-        Console::LogError(fmt::format("{} is damaged ({}); it cannot be set aside: {}", path_.string(),
-                                      reason, error.message()));
-        return std::nullopt;
+bool PreferenceStore::WriteNew(const PreferenceMap& values, const std::string& damage) {
+    // What a run cut short left of it would be taken for a part of the new one.
+    RemoveWithCompanions(new_.string());
+    try {
+        PreferenceKeys all;
+        for (const auto& [key, value] : values) all.insert(key);
+        PreferenceFile file(new_, PreferenceFile::Access::ReadWrite);
+        file.Write(values, all);
+        file.WriteThrough();
+        return true;
+    } catch (const PreferenceFileError& error) {
+        Console::LogError(fmt::format("{} is damaged ({}); no new file can be written beside it: {}",
+                                      path_.string(), damage, error.what()));
     }
-    // A log left beside the new file would be taken for its own.
-    for (const std::string_view companion : Companions) {
-        const std::string from = path_.string() + std::string(companion);
-        std::error_code ignored;
-        if (!fs::exists(fs::symlink_status(from, ignored))) continue;
-        if (fs::rename(from, aside + std::string(companion), error); error)
-            Console::LogError(fmt::format("{} cannot be moved beside {}: {}", from, aside, error.message()));
-    }
-    Console::LogError(
-        fmt::format("{} is damaged ({}); it is set aside as {}", path_.string(), reason, aside));
-    return fs::path(aside);
+    RemoveWithCompanions(new_.string());
+    return false;
 }
 
 }  // namespace brightmere

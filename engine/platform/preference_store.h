@@ -1,13 +1,15 @@
 // The preferences of one data directory: all of them in memory, and the changed ones written on a flush.
 // Trouble with the disk never stops the game; it is reported, and the next flush tries again. A file found
-// damaged is set aside, and what the store holds goes on in a new one; a file that cannot be read is left
-// alone for the whole run.
+// damaged is set aside once what the store holds is whole in a new one beside it, which then takes its place;
+// until then it stays where it is, and is never written to. A file that cannot be read is left alone for the
+// whole run.
 #pragma once
 
 #include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/signal.h"
@@ -23,6 +25,9 @@ public:
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
     ~DirectoryLock();
+
+    /// Makes the renames in the directory outlive a loss of power. False when they may not.
+    bool SyncNames() const;
 
 private:
     int descriptor_ = -1;
@@ -63,17 +68,17 @@ public:
 
     const PreferenceMap& Values() const { return values_; }
     /// Kept among the values, and so in the new file, until `ForgetDamaged`: a run that ends before the
-    /// player has read of it leaves it to the next.
+    /// player has read of it leaves it to the next. Only once the new file holds it.
     std::optional<KeptDamagedSave> Damaged() const;
-    /// Once the player has read of the damaged save.
-    void ForgetDamaged();
+    /// Once the player has read of `shown`. A file set aside since is still to be told of.
+    void ForgetDamaged(const KeptDamagedSave& shown);
     /// For as long as the store lives: it never writes.
     const std::optional<SaveOutOfReach>& Unreadable() const { return unreadable_; }
     void Set(std::string_view key, PreferenceValue value);
     void Delete(std::string_view key);
 
     /// Does nothing while held. A file found damaged on the way is set aside, and everything is written to a
-    /// new one.
+    /// new one; when that cannot be done, the flush fails and the next tries again.
     void Flush();
     void Hold() { ++holds_; }
     void Release() { --holds_; }
@@ -90,27 +95,41 @@ private:
         uint64_t write = 0;
         PreferenceKeys keys;
     };
+    struct Damage {
+        std::string reason;
+        /// Whether the values that the file gave are among those held.
+        bool progressKept = false;
+    };
 
     void Load();
     /// Leaves `file_` open for writing when the file can be written.
     void ReadWhole(bool& read);
     void Refuse(SaveOutOfReach::Cause cause, std::string_view reason);
-    /// Sets the damaged file aside and writes everything held to a new one. False when it stays where it is.
-    bool StartAnew(const std::string& reason, bool progressKept);
-    /// Gives where the file is now, or nothing when it could not be moved.
-    std::optional<std::filesystem::path> SetAside(const std::string& reason);
+    /// Puts in place of a missing file the new one that a run cut short left whole. False when there is none,
+    /// and the file stays missing.
+    bool TakeNewLeftBehind();
+    /// The values of the new file that a run cut short left whole beside the damaged one, if there is one.
+    std::optional<PreferenceMap> ReadNewLeftBehind() const;
+    /// Sets the damaged file aside once everything held is whole in the new one. False when the damaged file
+    /// stays where it is, and everything held is marked changed for the next flush to try again.
+    bool StartAnew(const Damage& damage);
+    void StartAnewAndTell(const Damage& damage);
+    /// False, and nothing left of it, when the new file cannot be made whole.
+    bool WriteNew(const PreferenceMap& values, const std::string& damage);
     /// Throws `PreferenceFileError`.
     void WriteChanges();
     void ReportFailure(std::string_view reason);
 
     DirectoryLock lock_;
     std::filesystem::path path_;
+    /// Where the new file is written before it takes the place of a damaged one.
+    std::filesystem::path new_;
     /// Absent while the file cannot be opened for writing.
     std::optional<PreferenceFile> file_;
     PreferenceMap values_;
     std::optional<SaveOutOfReach> unreadable_;
-    /// A damaged file that could not be set aside is not written to.
-    bool stuck_ = false;
+    /// Found damaged, and still where it was found.
+    std::optional<Damage> damagedInPlace_;
     PreferenceKeys changed_;
     /// Written, in the order of the writes, and not yet known to be on the disk.
     std::deque<Unsynced> unsynced_;

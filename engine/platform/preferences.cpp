@@ -59,8 +59,8 @@ std::optional<KeptDamagedSave> Preferences::DamagedSave() {
     return Store().Damaged();
 }
 
-void Preferences::ForgetDamagedSave() {
-    Store().ForgetDamaged();
+void Preferences::ForgetDamagedSave(const KeptDamagedSave& shown) {
+    Store().ForgetDamaged(shown);
 }
 
 const std::optional<SaveOutOfReach>& Preferences::UnreadableSave() {

@@ -27,8 +27,8 @@ public:
     /// A saved file found damaged and set aside, of which the player is still to be told, in this run or an
     /// earlier one.
     static std::optional<KeptDamagedSave> DamagedSave();
-    /// Once the player has read of it; saves.
-    static void ForgetDamagedSave();
+    /// Once the player has read of `shown`; saves. A file set aside since is still to be told of.
+    static void ForgetDamagedSave(const KeptDamagedSave& shown);
     /// The saved file that this start could not read. Nothing is saved in this run.
     static const std::optional<SaveOutOfReach>& UnreadableSave();
     /// Raised when a save finds the file damaged and sets it aside, after it has written everything to a new

@@ -75,17 +75,25 @@ void DamagedSaveDialog::OnStart() {
 
 void DamagedSaveDialog::OnShow(const UIArgs& args) {
     next_ = ArgAt<std::function<void()>>(args, 0).value_or(nullptr);
-    const Notice notice = ArgAt<Notice>(args, 1).value_or(Notice::Afresh);
-    forgetsDamage_ = notice == Notice::Afresh || notice == Notice::ProgressKept;
+    Tell(ArgAt<Notice>(args, 1).value_or(Notice::Afresh));
+}
+
+void DamagedSaveDialog::Tell(Notice notice) {
+    shown_ = notice == Notice::Afresh || notice == Notice::ProgressKept ? Preferences::DamagedSave()
+                                                                        : std::nullopt;
     const Terms terms = TermsOf(notice);
     Title->SetText(L10n::Get(terms.title));
     NoticeText->SetText(terms.notice);
 }
 
 void DamagedSaveDialog::OnMainButtonClicked() {
-    CloseSelf();
     // Only now: a run that ends before this tells it at the next start.
-    if (std::exchange(forgetsDamage_, false)) Preferences::ForgetDamagedSave();
+    if (const auto shown = std::exchange(shown_, std::nullopt)) {
+        Preferences::ForgetDamagedSave(*shown);
+        // A file set aside while this was up is told of in turn, before the way on.
+        if (const std::optional<Notice> newer = OwedNotice()) return Tell(*newer);
+    }
+    CloseSelf();
     if (const auto next = std::exchange(next_, nullptr)) next();
 }
 

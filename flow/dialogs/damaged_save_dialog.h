@@ -5,7 +5,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
+#include "engine/platform/preference_store.h"
 #include "framework/ui/ui_base.h"
 
 namespace brightmere {
@@ -28,13 +30,15 @@ public:
 
 private:
     void OnShow(const UIArgs& args) override;
+    void Tell(Notice notice);
     void OnMainButtonClicked();
 
     Handle<ButtonTouchEffect> MainButton;
     Handle<Text> Title;
     Handle<Text> NoticeText;
     std::function<void()> next_;
-    bool forgetsDamage_ = false;
+    /// The damaged save that the notice tells of, forgotten once the player has read it.
+    std::optional<KeptDamagedSave> shown_;
 };
 
 }  // namespace brightmere

@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
+#include <optional>
 
 #include <sqlite3.h>
 #include <sys/mount.h>
@@ -53,6 +55,28 @@ bool RunWithoutProc(const std::function<void()>& body) {
     return true;
 }
 
+std::string ReadFile(const fs::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
+}
+
+/// No file can grow while it lives, as on a full disk.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit full{0, usual_.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
 /// Whose reads and integrity are sound, and that no write can change: as a file damaged where only a write
 /// looks.
 void MakeUnwritableDatabase(const fs::path& file) {
@@ -62,6 +86,28 @@ void MakeUnwritableDatabase(const fs::path& file) {
                            nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(database);
+}
+
+/// Whose values all read, and whose index the check of the whole file finds damaged; with a log that holds
+/// the last of it, or none.
+void MakeDatabaseWithADamagedIndex(const fs::path& file, bool withLog) {
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    if (withLog) {
+        EXPECT_EQ(sqlite3_exec(database, "PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+    EXPECT_EQ(sqlite3_exec(database,
+                           "CREATE TABLE preferences (key TEXT PRIMARY KEY, value);"
+                           "INSERT INTO preferences VALUES ('level', 9);"
+                           "PRAGMA writable_schema = ON;"
+                           "UPDATE sqlite_schema SET rootpage = 2 WHERE type = 'index'",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    ASSERT_EQ(fs::exists(file.string() + "-wal"), withLog);
 }
 
 TEST_F(PreferencesTest, ValuesKeepTheirKindAcrossARestart) {
@@ -100,14 +146,11 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedAndTriedAgain) {
     int failures = 0;
     Preferences::SaveFailed().Subscribe([&] { ++failures; });
 
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{0, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    Preferences::SetInt("level", 4);
-    Preferences::Save();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk full;
+        Preferences::SetInt("level", 4);
+        Preferences::Save();
+    }
 
     EXPECT_EQ(failures, 1);
     EXPECT_EQ(Preferences::GetInt("level"), 4);
@@ -158,7 +201,8 @@ TEST_F(PreferencesTest, AFolderOfAnyDepthKeepsItsValuesWithTheLogBesideTheFile) 
     const fs::path deep = MakeDeepFolder(dataDir.Path());
     const fs::path linked = dataDir.Path() / "linked";
     fs::create_directories(linked);
-    // A relative link starts from the folder that holds it.
+    // A relative link starts from the folder that holds it. An empty file holds no preferences yet.
+    std::ofstream(deep / "kept.db").flush();
     fs::create_symlink(fs::relative(deep, linked) / "kept.db", linked / "preferences.db");
 
     for (const auto& [directory, file] :
@@ -228,7 +272,7 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheNoticeOwedUntilItIsForgotten
     EXPECT_THAT(OnDisk(), SizeIs(2)) << "written before the player is told";
     RestartEngine();
     EXPECT_EQ(Preferences::DamagedSave(), told) << "the player has not read of it yet";
-    Preferences::ForgetDamagedSave();
+    Preferences::ForgetDamagedSave(told);
     RestartEngine();
     EXPECT_EQ(Preferences::DamagedSave(), std::nullopt);
     EXPECT_THAT(OnDisk(), IsEmpty());
@@ -259,21 +303,161 @@ TEST_F(PreferencesTest, AFileThatAWriteFindsDamagedIsSetAsideWithEveryValueWritt
     EXPECT_EQ(OnDisk().at("music"), PreferenceValue(1));
 }
 
-TEST_F(PreferencesTest, SomethingElseWhereTheFileBelongsIsNeverWrittenOver) {
+TEST_F(PreferencesTest, ADamagedFileStaysWhereItIsUntilANewOneHoldsEverything) {
+    struct Case {
+        std::string_view name;
+        void (*damage)(const fs::path& save);
+        /// Or by the first write.
+        bool foundAtTheStart;
+    };
+    for (const Case& damage :
+         {Case{"Unreadable", [](const fs::path& save) { std::ofstream(save) << std::string(500, 'x'); },
+               true},
+          Case{"Unwritable", &MakeUnwritableDatabase, false}}) {
+        SCOPED_TRACE(damage.name);
+        const fs::path directory = dataDir.Path() / damage.name;
+        const fs::path save = PreferenceStore::FileIn(directory);
+        const fs::path aside = save.string() + ".damaged";
+        fs::create_directories(directory);
+        damage.damage(save);
+        std::optional<PreferenceStore> store;
+        int failures = 0;
+        int setAside = 0;
+        std::string found;
+        {
+            std::optional<FullDisk> full;
+            if (damage.foundAtTheStart) full.emplace();
+            store.emplace(directory);
+            store->flushFailed.Subscribe([&] { ++failures; });
+            store->setAside.Subscribe([&] { ++setAside; });
+            found = ReadFile(save);
+            full.emplace();
+            store->Set("music", 0);
+            store->Flush();
+        }
+        EXPECT_EQ(failures, 1);
+        EXPECT_EQ(ReadFile(save), found);
+        EXPECT_FALSE(fs::exists(aside));
+        EXPECT_FALSE(fs::exists(save.string() + ".new"));
+        EXPECT_EQ(store->Damaged(), std::nullopt) << "nothing holds the progress but the memory";
+
+        store->Flush();
+        const KeptDamagedSave told{aside, /*progressKept=*/!damage.foundAtTheStart};
+        EXPECT_EQ(setAside, 1);
+        EXPECT_EQ(store->Damaged(), told);
+        EXPECT_EQ(ReadFile(aside), found);
+        store.reset();
+        const PreferenceStore next(directory);
+        EXPECT_EQ(next.Damaged(), told);
+        EXPECT_EQ(next.Values().at("music"), PreferenceValue(0));
+        EXPECT_EQ(next.Values().contains("level"), !damage.foundAtTheStart);
+    }
+}
+
+TEST_F(PreferencesTest, TheNewFileThatARunCutShortLeftIsTakenOnlyInPlaceOfNoneOrADamagedOne) {
+    enum class There { Nothing, Sound, Damaged };
+    struct Case {
+        std::string_view name;
+        There there;
+        bool newFileWhole;
+        /// What the start finds.
+        std::optional<int> level;
+        std::optional<bool> toldProgressKept;
+    };
+    for (const Case& left : {
+             Case{"SetAside", There::Nothing, true, 5, true},
+             Case{"BesideASoundFile", There::Sound, true, 3, std::nullopt},
+             Case{"NotYetSetAside", There::Damaged, true, 5, true},
+             Case{"Unfinished", There::Damaged, false, std::nullopt, false},
+             Case{"UnfinishedAlone", There::Nothing, false, std::nullopt, std::nullopt},
+         }) {
+        SCOPED_TRACE(left.name);
+        const fs::path directory = dataDir.Path() / left.name;
+        const fs::path save = PreferenceStore::FileIn(directory);
+        const fs::path newFile = save.string() + ".new";
+        const std::string aside = save.string() + ".damaged";
+        {
+            const TempDir cutShort;
+            {
+                PreferenceStore written(cutShort.Path());
+                written.Set("level", 5);
+                written.Set("DamagedSaveKept", aside);
+                written.Set("DamagedSaveProgressKept", 1);
+                written.Flush();
+            }
+            PreferenceStore before(directory);
+            before.Set("level", 3);
+            before.Flush();
+            fs::copy_file(PreferenceStore::FileIn(cutShort.Path()), newFile);
+        }
+        if (left.there == There::Nothing) fs::rename(save, aside);
+        if (left.there == There::Damaged) std::ofstream(save) << std::string(500, 'x');
+        // Its log is there until it is whole.
+        if (!left.newFileWhole) std::ofstream(newFile.string() + "-wal") << "unfinished";
+
+        const PreferenceStore store(directory);
+        const auto level = store.Values().find("level");
+        EXPECT_EQ(level == store.Values().end() ? std::nullopt : std::optional(level->second),
+                  left.level ? std::optional<PreferenceValue>(*left.level) : std::nullopt);
+        EXPECT_EQ(store.Damaged(), left.toldProgressKept
+                                       ? std::optional(KeptDamagedSave{aside, *left.toldProgressKept})
+                                       : std::nullopt);
+        if (left.there == There::Damaged) {
+            EXPECT_EQ(fs::file_size(aside), 500);
+        }
+        EXPECT_FALSE(fs::exists(newFile));
+        EXPECT_FALSE(fs::exists(newFile.string() + "-wal"));
+    }
+}
+
+TEST_F(PreferencesTest, TheBytesOfADamagedFileAreSetAsideAsTheyWereFound) {
     engine.reset();
     const fs::path save = dataDir.Path() / "preferences.db";
-    fs::create_directory(save);
-    RestartEngine();
-    Preferences::SaveFailed().Subscribe([] { ADD_FAILURE() << "nothing is to be saved"; });
+    for (const bool withLog : {false, true}) {
+        SCOPED_TRACE(withLog ? "with its log" : "alone");
+        MakeDatabaseWithADamagedIndex(save, withLog);
+        const std::string file = ReadFile(save);
+        const std::string log = ReadFile(save.string() + "-wal");
+        RestartEngine();
 
-    ASSERT_TRUE(Preferences::UnreadableSave());
-    EXPECT_EQ(Preferences::UnreadableSave()->cause, SaveOutOfReach::Cause::NotAFile);
-    EXPECT_EQ(CountLogged(save.string() + " is there but cannot be read"), 1);
-    Preferences::SetInt("level", 1);
-    Preferences::Save();
-    engine.reset();
-    EXPECT_TRUE(fs::is_empty(save));
-    EXPECT_FALSE(fs::exists(save.string() + ".damaged"));
+        const fs::path aside = withLog ? save.string() + ".damaged-2" : save.string() + ".damaged";
+        EXPECT_EQ(Preferences::DamagedSave(), (KeptDamagedSave{aside, /*progressKept=*/true}));
+        EXPECT_EQ(Preferences::GetInt("level"), 9);
+        EXPECT_EQ(ReadFile(aside), file);
+        EXPECT_EQ(ReadFile(aside.string() + "-wal"), log);
+        EXPECT_EQ(fs::exists(aside.string() + "-wal"), withLog);
+        engine.reset();
+        fs::remove(save);
+    }
+}
+
+TEST_F(PreferencesTest, SomethingElseWhereTheFileBelongsIsNeverWrittenOver) {
+    const fs::path save = dataDir.Path() / "preferences.db";
+    const fs::path nowhere = dataDir.Path() / "nowhere.db";
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link that leads nowhere" : "a folder");
+        engine.reset();
+        fs::remove_all(save);
+        if (link) {
+            fs::create_symlink(nowhere, save);
+        } else {
+            fs::create_directory(save);
+        }
+        log.clear();
+        RestartEngine();
+        Preferences::SaveFailed().Subscribe([] { ADD_FAILURE() << "nothing is to be saved"; });
+
+        ASSERT_TRUE(Preferences::UnreadableSave());
+        EXPECT_EQ(Preferences::UnreadableSave()->cause, SaveOutOfReach::Cause::NotAFile);
+        EXPECT_EQ(CountLogged(save.string() + " is there but cannot be read"), 1);
+        Preferences::SetInt("level", 1);
+        Preferences::Save();
+        engine.reset();
+        EXPECT_TRUE(link ? fs::is_symlink(save) : fs::is_empty(save));
+        EXPECT_FALSE(fs::exists(nowhere));
+        EXPECT_FALSE(fs::exists(save.string() + ".damaged"));
+    }
+    fs::remove_all(save);
 }
 
 TEST_F(PreferencesTest, ASecondCopyIsKeptOut) {

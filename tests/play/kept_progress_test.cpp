@@ -226,13 +226,22 @@ TEST_F(KeptProgressTest, ANoticeCutShortByAKillIsGivenAtTheNextStartAndOnlyUntil
     EXPECT_FALSE(fs::exists(save.string() + ".damaged-2"));
 }
 
-TEST_F(KeptProgressTest, AFileThatASaveSetsAsideIsToldOfOverWhateverIsOnScreen) {
+TEST_F(KeptProgressTest, AFileThatASaveSetsAsideIsToldOfOverWhateverIsOnScreenAndASecondOneInTurn) {
     StartAtHome();
     // As the store leaves it when a save has met damage.
-    Preferences::SetString("DamagedSaveKept", (options.dataDir / "preferences.db.damaged").string());
-    Preferences::SetInt("DamagedSaveProgressKept", 1);
-    Preferences::SaveSetAside().Raise();
+    const auto setAside = [&](std::string_view name) {
+        Preferences::SetString("DamagedSaveKept", (options.dataDir / name).string());
+        Preferences::SetInt("DamagedSaveProgressKept", 1);
+        Preferences::SaveSetAside().Raise();
+    };
+    setAside("preferences.db.damaged");
+    EXPECT_TRUE(Shows(AwaitButton("DamagedSaveDialog.MainButton"), L10n::Get("k_damaged_save_kept_notice")));
+    setAside("preferences.db.damaged-2");
+    player->Wait(1);
 
+    Click("DamagedSaveDialog.MainButton");
+    EXPECT_EQ(Preferences::DamagedSave(),
+              (KeptDamagedSave{options.dataDir / "preferences.db.damaged-2", /*progressKept=*/true}));
     EXPECT_TRUE(Shows(AwaitButton("DamagedSaveDialog.MainButton"), L10n::Get("k_damaged_save_kept_notice")));
     Click("DamagedSaveDialog.MainButton");
     EXPECT_EQ(Preferences::DamagedSave(), std::nullopt);

@@ -2,6 +2,7 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <fstream>
 #include <functional>
 
 #include <linux/capability.h>
@@ -174,6 +175,8 @@ TEST_F(DiskTroubleTest, SyncsTheLogOfAFileThatALinkPointsTo) {
     const std::filesystem::path elsewhere = dataDir.Path() / "elsewhere";
     std::filesystem::create_directories(elsewhere);
     std::filesystem::create_directories(options.dataDir);
+    // Empty, as it holds no preferences yet: a link that leads nowhere would be a save out of reach.
+    std::ofstream(elsewhere / "kept.db").flush();
     std::filesystem::create_symlink(elsewhere / "kept.db", options.dataDir / "preferences.db");
     InEarlierRun([&] {
         StartAtLevel(StoredLevel);
