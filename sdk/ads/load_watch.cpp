@@ -35,10 +35,11 @@ LoadWatch::Heard LoadWatch::Hear(const std::string& adUnitId) {
     return heard;
 }
 
-bool LoadWatch::HearFailure(const std::string& adUnitId) {
-    if (Hear(adUnitId).answer == Answer::Awaited) return true;
+std::optional<std::string> LoadWatch::HearFailure(const std::string& adUnitId) {
+    Heard heard = Hear(adUnitId);
+    if (heard.answer == Answer::Awaited) return std::move(heard.requestKey);
     ZoltLogger::Log(logTag_, fmt::format("Ignored a failure of {}, which has no load in progress", adUnitId));
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace brightmere::sdk

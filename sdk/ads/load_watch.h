@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -50,8 +51,8 @@ public:
     /// The network has answered a load of the unit.
     Heard Hear(const std::string& adUnitId);
     /// The network has reported a failed load of the unit, which counts only for the load in progress: one
-    /// that has counted as failed already is being retried.
-    bool HearFailure(const std::string& adUnitId);
+    /// that has counted as failed already is being retried. The request key of the load that failed, if any.
+    std::optional<std::string> HearFailure(const std::string& adUnitId);
 
 private:
     struct Load {

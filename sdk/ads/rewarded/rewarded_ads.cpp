@@ -108,16 +108,17 @@ void RewardedAds::OnRewardedAdLoadedEvent(const AdInfo& ad) {
     CacheFilledTime(ad.adUnitId);
     CacheAd(ad.adUnitId, ad);
     if (heard.answer == LoadWatch::Answer::Unasked) return;
-    const std::string& key = heard.answer == LoadWatch::Answer::Late ? heard.requestKey : requestKey;
+    // The load's own key: loads of several units overlap, and `requestKey` is only the newest of them.
     EventManager::TriggerAdRequestEvent(
-        EventConst::AdFilled, {AdFormat::REWARDED, ad.adUnitId, RequestTypeOf(ad.adUnitId), key},
+        EventConst::AdFilled, {AdFormat::REWARDED, ad.adUnitId, RequestTypeOf(ad.adUnitId), heard.requestKey},
         {.cache_size = ReportedCacheSize(AdLifecycle::Loaded), .revenue = ad.revenue});
     SetHistoryRevenue(AdFormat::REWARDED, ad.revenue);
     OnFill(ad);
 }
 
 void RewardedAds::OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdError& error) {
-    if (loadWatch_.HearFailure(adUnitId)) OnLoadFailed(adUnitId, requestKey, error);
+    if (const std::optional<std::string> loadKey = loadWatch_.HearFailure(adUnitId))
+        OnLoadFailed(adUnitId, *loadKey, error);
 }
 
 void RewardedAds::OnLoadFailed(const std::string& adUnitId, const std::string& loadKey,

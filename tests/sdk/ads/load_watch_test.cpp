@@ -160,6 +160,22 @@ TEST_P(EveryRewardedLoadTest, AFailureAfterTheRetryHasBegunKeepsOneChainOfRetrie
 
 INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedLoadTest, Values(Csv1, Csv3, Csv7, Csv8));
 
+/// A strategy with floors, and whether the floors fill.
+class FloorLoadTest : public LoadWatchTest, public WithParamInterface<std::tuple<Strategy, bool>> {};
+
+TEST_P(FloorLoadTest, AnswersOfLoadsThatOverlapCountEachUnderItsOwnRequest) {
+    const auto& [strategy, floorsFill] = GetParam();
+    // The base unit's next load begins while a floor's is still on its way.
+    StartAds(WithFloors(strategy.remote),
+             fmt::format(R"("*": {{"delay": 8, "fill": {}}}, "video": {{"delay": [0.3, 5], "fill": true}})",
+                         floorsFill));
+    WatchVideos(3);
+    RunSeconds(10);
+    ExpectOneOutcomeForEachRequest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, FloorLoadTest, Combine(Values(Csv3, Csv7, Csv8), Bool()));
+
 /// The single-unit formats: whether it is the interstitial, else the app-open ad.
 class SingleUnitLoadTest : public LoadWatchTest, public WithParamInterface<bool> {
 public:
