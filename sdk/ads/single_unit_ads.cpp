@@ -107,7 +107,14 @@ void SingleUnitAds::RetryFailedLoad(const std::string& adUnitId, const AdError& 
                     ToString(error.code), error.message));
     EventManager::TriggerAdRequestEvent(EventConst::AdRequestFailed, Request(),
                                         {.failReason = reportedReason});
-    RetryWithBackOff(retryAttempt, [this] { LoadAd(); });
+    RetryWithBackOff(retryAttempt, [this] {
+        // A load given up for want of an answer may have filled since: its ad is kept, not loaded over.
+        if (IsUnitReady()) {
+            Log("The unit is ready; no retry");
+            return;
+        }
+        LoadAd();
+    });
 }
 
 void SingleUnitAds::OnDisplayed(SingleUnitShow& show, const AdInfo& ad) {

@@ -179,6 +179,15 @@ INSTANTIATE_TEST_SUITE_P(Ads, FloorLoadTest, Combine(Values(Csv3, Csv7, Csv8), B
 /// The single-unit formats: whether it is the interstitial, else the app-open ad.
 class SingleUnitLoadTest : public LoadWatchTest, public WithParamInterface<bool> {
 public:
+    std::string_view Format() const { return GetParam() ? "INTER" : "APPOPEN"; }
+
+    /// `unitSettings` are the members of the unit's object in the scenario.
+    void StartUnit(std::string_view unitSettings) {
+        if (!GetParam()) config->SetAppOpenAdUnitId("open");
+        StartAds(GetParam() ? R"("ads_single_interstitial_test": true)" : "",
+                 fmt::format(R"("{}": {{{}}})", GetParam() ? "inter" : "open", unitSettings));
+    }
+
     bool Show() {
         if (GetParam()) return ShowInterstitial();
         const bool isStarted = AdManager::ShowAppOpenAd("Back", {}, [this] { ++dismissals; });
@@ -188,11 +197,8 @@ public:
 };
 
 TEST_P(SingleUnitLoadTest, ALostFailureCountsAfterAMinuteAndTheUnitLoadsAgain) {
-    const std::string_view format = GetParam() ? "INTER" : "APPOPEN";
-    const std::string unit = GetParam() ? "inter" : "open";
-    if (!GetParam()) config->SetAppOpenAdUnitId("open");
-    StartAds(GetParam() ? R"("ads_single_interstitial_test": true)" : "",
-             fmt::format(R"("{}": {{"fill": [false, true], "lose": ["loadFailed", ""]}})", unit));
+    const std::string_view format = Format();
+    StartUnit(R"("fill": [false, true], "lose": ["loadFailed", ""])");
     RunSeconds(LoadWatch::AnswerSeconds - 2);
     EXPECT_THAT(Requests(format), SizeIs(1));
     EXPECT_FALSE(Show());
@@ -206,6 +212,19 @@ TEST_P(SingleUnitLoadTest, ALostFailureCountsAfterAMinuteAndTheUnitLoadsAgain) {
     EXPECT_EQ(dismissals, 1);
     EXPECT_THAT(Requests(format), SizeIs(3)) << "loaded again after the close";
     ExpectOneOutcomeForEachRequest();
+}
+
+TEST_P(SingleUnitLoadTest, AFillThatComesBeforeTheRetryIsShownAndNotLoadedOver) {
+    StartUnit(R"("delay": [61, 0.3])");
+    RunSeconds(LoadWatch::AnswerSeconds + 5);
+    const Texts requests = Keys("ad_request", Format());
+    EXPECT_THAT(requests, SizeIs(1)) << "no retry over the ready ad";
+    EXPECT_EQ(Keys("ad_filled", Format()), requests);
+
+    ASSERT_TRUE(Show());
+    CloseAdAfter(2.5);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_THAT(Keys("ad_request", Format()), SizeIs(2)) << "loaded again after the close";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, SingleUnitLoadTest, Bool(), [](const TestParamInfo<bool>& row) {
