@@ -32,7 +32,7 @@ void SingleUnitAds::LoadAd() {
     GenerateReqeustKey(baseAdId);
     EventManager::TriggerAdRequestEvent(EventConst::AdRequest, Request());
     // From the request on, so that a header bid that never comes ends too.
-    loadWatch_.Begin(baseAdId, requestKey);
+    loadWatch_.Begin(baseAdId, {.key = requestKey, .type = Request().requestType});
     if (amazonSlotId.empty() || !std::exchange(isFirstLoad, false)) {
         Call(&AdMediation::Load, traits_.kind, baseAdId);
         return;

@@ -37,7 +37,7 @@ protected:
         : CacheAds(std::move(unit), std::move(slot)),
           traits_(traits),
           showWatch_(traits.logTag, [this](SingleUnitShow& show) { Free(show); }),
-          loadWatch_(traits.logTag, [this](const std::string& adUnitId, const std::string& /*requestKey*/,
+          loadWatch_(traits.logTag, [this](const std::string& adUnitId, const LoadWatch::Request& /*request*/,
                                            const AdError& error) { loadFailed_(adUnitId, error); }) {}
 
     /// Subscribes to the mediation, and makes the first request. The show handlers hear only the callbacks

@@ -2,6 +2,8 @@
 #include "sdk/ads/load_watch.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -58,14 +60,27 @@ public:
         return timedOut;
     }
 
-    /// Every fill and failure answers a request of its own, which no other fill or failure answers.
+    /// The request key and the request type of each event of that name.
+    std::vector<std::pair<std::string, std::string>> KeysAndTypes(std::string_view name) const {
+        const Texts keys = Events(name, {"request_key"});
+        const Texts types = Events(name, {"request_type"});
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (size_t i = 0; i < keys.size(); ++i) pairs.emplace_back(keys[i], types[i]);
+        return pairs;
+    }
+
+    /// Every fill and failure answers a request of its own, which no other fill or failure answers, and
+    /// carries that request's type.
     void ExpectOneOutcomeForEachRequest() const {
-        std::map<std::string, int> outcomes;
-        for (const std::string& key : Events("ad_request", {"request_key"})) outcomes[key];
+        // The type of each request, and how many outcomes it has had.
+        std::map<std::string, std::pair<std::string, int>> requests;
+        for (const auto& [key, type] : KeysAndTypes("ad_request")) requests[key] = {type, 0};
         for (const std::string_view name : {"ad_filled", "ad_request_failed"}) {
-            for (const std::string& key : Events(name, {"request_key"})) {
-                ASSERT_TRUE(outcomes.contains(key)) << name << " of no request";
-                EXPECT_EQ(++outcomes[key], 1) << "a request with two outcomes";
+            for (const auto& [key, type] : KeysAndTypes(name)) {
+                ASSERT_TRUE(requests.contains(key)) << name << " of no request";
+                auto& [requestType, outcomes] = requests[key];
+                EXPECT_EQ(++outcomes, 1) << "a request with two outcomes";
+                EXPECT_EQ(type, requestType) << name << " with another request's type";
             }
         }
     }
