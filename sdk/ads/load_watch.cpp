@@ -7,9 +7,9 @@
 
 namespace brightmere::sdk {
 
-void LoadWatch::Begin(const std::string& adUnitId, const std::string& requestKey) {
+void LoadWatch::Begin(const std::string& adUnitId, Request request) {
     const int number = ++loadsBegun_;
-    loads_[adUnitId] = {.requestKey = requestKey, .number = number};
+    loads_[adUnitId] = {.request = std::move(request), .number = number};
     StatusManager::Invoke(
         [this, adUnitId, number] {
             const auto load = loads_.find(adUnitId);
@@ -19,8 +19,8 @@ void LoadWatch::Begin(const std::string& adUnitId, const std::string& requestKey
                 fmt::format("No answer to the load of {} in {} seconds", adUnitId, AnswerSeconds);
             ZoltLogger::LogError(logTag_, message);
             // A copy: the failure may begin the next load of the unit, which replaces this one.
-            const std::string key = load->second.requestKey;
-            onOverdue_(adUnitId, key, {services::AdErrorCode::Unspecified, message + "."});
+            const Request overdue = load->second.request;
+            onOverdue_(adUnitId, overdue, {services::AdErrorCode::Unspecified, message + "."});
         },
         AnswerSeconds);
 }
@@ -28,17 +28,18 @@ void LoadWatch::Begin(const std::string& adUnitId, const std::string& requestKey
 LoadWatch::Heard LoadWatch::Hear(const std::string& adUnitId) {
     const auto load = loads_.find(adUnitId);
     if (load == loads_.end()) return {};
-    Heard heard{load->second.isOverdue ? Answer::Late : Answer::Awaited, load->second.requestKey};
+    Heard heard{load->second.isOverdue ? Answer::Late : Answer::Awaited, std::move(load->second.request)};
     loads_.erase(load);
     if (heard.answer == Answer::Late)
         ZoltLogger::Log(logTag_, fmt::format("A late answer to the load of {}", adUnitId));
     return heard;
 }
 
-bool LoadWatch::HearFailure(const std::string& adUnitId) {
-    if (Hear(adUnitId).answer == Answer::Awaited) return true;
+std::optional<LoadWatch::Request> LoadWatch::HearFailure(const std::string& adUnitId) {
+    Heard heard = Hear(adUnitId);
+    if (heard.answer == Answer::Awaited) return std::move(heard.request);
     ZoltLogger::Log(logTag_, fmt::format("Ignored a failure of {}, which has no load in progress", adUnitId));
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace brightmere::sdk

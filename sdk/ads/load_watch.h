@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,14 +30,21 @@ public:
         Unasked,
     };
 
+    /// What a load was asked for under, which its answer is reported under: a strategy's newest request may
+    /// be of another unit, or of another type.
+    struct Request {
+        std::string key;
+        std::string type;
+    };
+
     struct Heard {
         Answer answer = Answer::Unasked;
-        /// Of the load that it answers; empty when it is unasked.
-        std::string requestKey;
+        /// The load that it answers; empty when it is unasked.
+        Request request;
     };
 
     /// `onOverdue` makes the load fail, as the network's own failure would.
-    using OnOverdue = std::function<void(const std::string& adUnitId, const std::string& requestKey,
+    using OnOverdue = std::function<void(const std::string& adUnitId, const Request& request,
                                          const services::AdError& error)>;
 
     /// The owner lives as long as the process, as the timers refer to it.
@@ -45,17 +53,17 @@ public:
     LoadWatch(const LoadWatch&) = delete;
     LoadWatch& operator=(const LoadWatch&) = delete;
 
-    /// A load of the unit has been asked for under `requestKey`, in place of any earlier one.
-    void Begin(const std::string& adUnitId, const std::string& requestKey);
+    /// A load of the unit has been asked for under `request`, in place of any earlier one.
+    void Begin(const std::string& adUnitId, Request request);
     /// The network has answered a load of the unit.
     Heard Hear(const std::string& adUnitId);
     /// The network has reported a failed load of the unit, which counts only for the load in progress: one
-    /// that has counted as failed already is being retried.
-    bool HearFailure(const std::string& adUnitId);
+    /// that has counted as failed already is being retried. The request of the load that failed, if any.
+    std::optional<Request> HearFailure(const std::string& adUnitId);
 
 private:
     struct Load {
-        std::string requestKey;
+        Request request;
         int number = 0;
         bool isOverdue = false;
     };

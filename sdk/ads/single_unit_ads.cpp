@@ -32,7 +32,7 @@ void SingleUnitAds::LoadAd() {
     GenerateReqeustKey(baseAdId);
     EventManager::TriggerAdRequestEvent(EventConst::AdRequest, Request());
     // From the request on, so that a header bid that never comes ends too.
-    loadWatch_.Begin(baseAdId, requestKey);
+    loadWatch_.Begin(baseAdId, {.key = requestKey, .type = Request().requestType});
     if (amazonSlotId.empty() || !std::exchange(isFirstLoad, false)) {
         Call(&AdMediation::Load, traits_.kind, baseAdId);
         return;
@@ -107,7 +107,14 @@ void SingleUnitAds::RetryFailedLoad(const std::string& adUnitId, const AdError& 
                     ToString(error.code), error.message));
     EventManager::TriggerAdRequestEvent(EventConst::AdRequestFailed, Request(),
                                         {.failReason = reportedReason});
-    RetryWithBackOff(retryAttempt, [this] { LoadAd(); });
+    RetryWithBackOff(retryAttempt, [this] {
+        // A load given up for want of an answer may have filled since: its ad is kept, not loaded over.
+        if (IsUnitReady()) {
+            Log("The unit is ready; no retry");
+            return;
+        }
+        LoadAd();
+    });
 }
 
 void SingleUnitAds::OnDisplayed(SingleUnitShow& show, const AdInfo& ad) {

@@ -37,7 +37,7 @@ protected:
         : CacheAds(std::move(unit), std::move(slot)),
           traits_(traits),
           showWatch_(traits.logTag, [this](SingleUnitShow& show) { Free(show); }),
-          loadWatch_(traits.logTag, [this](const std::string& adUnitId, const std::string& /*requestKey*/,
+          loadWatch_(traits.logTag, [this](const std::string& adUnitId, const LoadWatch::Request& /*request*/,
                                            const AdError& error) { loadFailed_(adUnitId, error); }) {}
 
     /// Subscribes to the mediation, and makes the first request. The show handlers hear only the callbacks
@@ -49,6 +49,7 @@ protected:
     /// `onDismiss`. The show holds the screen from the start when `holdsScreen`, else from its "displayed".
     void ShowUnit(const std::string& placement, const Dictionary& customData, int64_t instanceId,
                   Action onDismiss, bool holdsScreen);
+    /// Reports the failure and loads again after a back-off, unless the unit has an ad by then.
     void RetryFailedLoad(const std::string& adUnitId, const AdError& error,
                          const std::string& reportedReason);
     /// Loads the next ad, and last answers the caller; a show that has been freed already does neither again.

@@ -170,17 +170,25 @@ void InterstitialAds::TakePastNews(std::string_view callback, PluginShow& show, 
     }
 }
 
-void InterstitialAds::CloseShowsAfterResume() {
-    if (std::ranges::none_of(shows_, &PluginShow::IsUp)) {
+void InterstitialAds::CloseShowsSoonAfterResume() {
+    StatusManager::Invoke([this, lastBegun = showCount_] { CloseShowsAfterResume(lastBegun); },
+                          ResumeCheckSeconds);
+}
+
+void InterstitialAds::CloseShowsAfterResume(int lastBegun) {
+    const auto isDue = [lastBegun](const PluginShow& show) {
+        return show.number <= lastBegun && show.IsUp();
+    };
+    if (std::ranges::none_of(shows_, isDue)) {
         Log("OnApplicationResumeEvent");
         return;
     }
     for (PluginShow& show : shows_ | std::views::take(shows_.size() - 1)) {
-        if (!show.IsUp()) continue;
+        if (!isDue(show)) continue;
         DismissAfterResume(show);
         Close(show);
     }
-    if (!shows_.back().IsUp()) return;
+    if (!isDue(shows_.back())) return;
     // The caller, once answered, may begin another show.
     const PluginShow latest = shows_.back();
     shows_.back().isClosed = true;

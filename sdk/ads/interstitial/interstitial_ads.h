@@ -78,9 +78,10 @@ protected:
     bool ReleaseScreen() { return AdsImpl::AdShown.Release(HolderOfLatest()); }
     bool HoldsScreen() const { return AdsImpl::AdShown.IsHeldBy(HolderOfLatest()); }
 
-    /// Soon after a resume: a show whose ad has appeared, and has not closed, is closed now, as its close
-    /// would; the latest one by `CloseAfterResume`. An ad on its way is left to its own callbacks.
-    void CloseShowsAfterResume();
+    /// Soon after a resume: a show begun by now whose ad has appeared, and has not closed by then, is closed
+    /// as its close would close it; the latest one by `CloseAfterResume`. An ad on its way is left to its own
+    /// callbacks, and a show begun later to its own resume.
+    void CloseShowsSoonAfterResume();
     /// The latest show, closed by a resume, in the order that is the strategy's own.
     virtual void CloseAfterResume(const PluginShow& show) = 0;
     /// The close of a show's ad, under the show's key, for a resume: its result, and the start of the cap.
@@ -126,6 +127,8 @@ private:
     /// place, its caller and its key. After its close it holds nothing, and only a payment still counts.
     void TakePastNews(std::string_view callback, PluginShow& show, const ZoltAdInfo& ad,
                       const ZoltAdError& error = {});
+    /// The shows numbered up to `lastBegun` that are up, closed.
+    void CloseShowsAfterResume(int lastBegun);
     void OnLoadedText(Text json);
     void OnLoadFailedText(Text adUnitId, Text errorJson);
     static bool IsLoadTimeOut(CalendarTime loadStartTime);

@@ -40,8 +40,7 @@ WaterfallInterstitialAds::WaterfallInterstitialAds(const InterstitialSetup& setu
 void WaterfallInterstitialAds::InitializeInterstitialAds() {
     SubscribeToPlugin();
     // The watchdog of a show whose ad is on its way goes on: a resume is no news of that ad.
-    mOnApplicationResumeEvent.Subscribe(
-        [this] { StatusManager::Invoke([this] { CloseShowsAfterResume(); }, ResumeCheckSeconds); });
+    mOnApplicationResumeEvent.Subscribe([this] { CloseShowsSoonAfterResume(); });
     StartCycle();
     CheckCacheExpired();
 }

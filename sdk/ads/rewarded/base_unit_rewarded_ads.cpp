@@ -11,7 +11,7 @@ void BaseUnitRewardedAds::RequestRewardedVideo() {
         return;
     }
     Log("RequestRewardedVideo: " + baseAdId);
-    RequestUnit(baseAdId, RequestTypeOf(baseAdId), NoCacheSize);
+    RequestUnit(baseAdId, "0-0", NoCacheSize);
 }
 
 void BaseUnitRewardedAds::OnNoFill(const std::string& adUnitId) {

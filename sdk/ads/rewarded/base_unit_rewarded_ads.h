@@ -14,9 +14,6 @@ protected:
     void RequestFirst() final { RequestRewardedVideo(); }
     /// Only the base unit is retried.
     void OnNoFill(const std::string& adUnitId) final;
-    std::string RequestTypeOf(const std::string& adUnitId) const final {
-        return adUnitId == baseAdId ? "0-0" : "0-1";
-    }
 
 private:
     /// These two throw `std::logic_error`.

@@ -84,7 +84,7 @@ void RewardedAds::RequestUnit(const std::string& adUnitId, const std::string& ty
     EventManager::TriggerAdRequestEvent(
         EventConst::AdRequest, {AdFormat::REWARDED, adUnitId, type, requestKey}, {.cache_size = cacheSize});
     // From the request on, so that a header bid that never comes ends too.
-    loadWatch_.Begin(adUnitId, requestKey);
+    loadWatch_.Begin(adUnitId, {.key = requestKey, .type = type});
     if (amazonSlotId.empty() || !amazonCacheDict.insert(adUnitId).second) {
         Load(adUnitId);
         return;
@@ -108,24 +108,26 @@ void RewardedAds::OnRewardedAdLoadedEvent(const AdInfo& ad) {
     CacheFilledTime(ad.adUnitId);
     CacheAd(ad.adUnitId, ad);
     if (heard.answer == LoadWatch::Answer::Unasked) return;
-    const std::string& key = heard.answer == LoadWatch::Answer::Late ? heard.requestKey : requestKey;
+    // The load's own key and type: loads of several units overlap, and `requestKey` and `requestType` are
+    // only the newest request's.
     EventManager::TriggerAdRequestEvent(
-        EventConst::AdFilled, {AdFormat::REWARDED, ad.adUnitId, RequestTypeOf(ad.adUnitId), key},
+        EventConst::AdFilled, {AdFormat::REWARDED, ad.adUnitId, heard.request.type, heard.request.key},
         {.cache_size = ReportedCacheSize(AdLifecycle::Loaded), .revenue = ad.revenue});
     SetHistoryRevenue(AdFormat::REWARDED, ad.revenue);
     OnFill(ad);
 }
 
 void RewardedAds::OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdError& error) {
-    if (loadWatch_.HearFailure(adUnitId)) OnLoadFailed(adUnitId, requestKey, error);
+    if (const std::optional<LoadWatch::Request> load = loadWatch_.HearFailure(adUnitId))
+        OnLoadFailed(adUnitId, *load, error);
 }
 
-void RewardedAds::OnLoadFailed(const std::string& adUnitId, const std::string& loadKey,
+void RewardedAds::OnLoadFailed(const std::string& adUnitId, const LoadWatch::Request& load,
                                const AdError& error) {
     Log(fmt::format("OnRewardedAdLoadFailedEvent: id-{}, code-{}, message-{}, loadState-{}", adUnitId,
                     ToString(error.code), error.message, ToString(loadState)));
     EventManager::TriggerAdRequestEvent(
-        EventConst::AdRequestFailed, {AdFormat::REWARDED, adUnitId, RequestTypeOf(adUnitId), loadKey},
+        EventConst::AdRequestFailed, {AdFormat::REWARDED, adUnitId, load.type, load.key},
         {.cache_size = ReportedCacheSize(AdLifecycle::LoadFailed), .failReason = error.message});
     loadingIdList.erase(adUnitId);
     OnNoFill(adUnitId);

@@ -57,8 +57,6 @@ protected:
     virtual void RequestAfterShow(const std::string& shownUnit) = 0;
     /// The unit to show; only asked when one is ready.
     virtual std::string GetMaxRewardedAd() const = 0;
-    /// For the event of that unit's fill or failure.
-    virtual std::string RequestTypeOf(const std::string& adUnitId) const = 0;
     /// For the event of that moment.
     virtual int ReportedCacheSize(AdLifecycle /*moment*/) const { return GetCacheSize(); }
     /// Rewards a player who comes back to a video that has been on screen long enough, without waiting for
@@ -70,7 +68,8 @@ protected:
     static bool IsReady(const std::string& adUnitId);
     /// How many units are ready.
     int GetCacheSize() const;
-    /// Makes a request key, reports the request and loads the unit; its first load follows a header bid.
+    /// Makes a request key, reports the request and loads the unit; its first load follows a header bid. The
+    /// load's fill or failure is reported under the same key and `type`.
     void RequestUnit(const std::string& adUnitId, const std::string& type, int cacheSize);
 
     /// The units whose load has reached the mediation and has not been answered.
@@ -105,7 +104,7 @@ private:
     /// only makes the ad's record known.
     void OnRewardedAdLoadedEvent(const AdInfo& ad);
     void OnRewardedAdLoadFailedEvent(const std::string& adUnitId, const AdError& error);
-    void OnLoadFailed(const std::string& adUnitId, const std::string& loadKey, const AdError& error);
+    void OnLoadFailed(const std::string& adUnitId, const LoadWatch::Request& load, const AdError& error);
     void OnShowDisplayed(RewardedShow& show, const AdInfo& ad);
     static void OnRewardedAdDisplayedEvent(const AdInfo& ad);
     void OnRewardedAdDisplayFailedEvent(RewardedShow& show, const AdInfo& ad, const AdError& error);

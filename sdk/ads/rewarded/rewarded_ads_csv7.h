@@ -33,7 +33,6 @@ private:
     void RequestAfterShow(const std::string& /*shownUnit*/) final { RefillIfDue(); }
     /// The last of the ready units that pay most.
     std::string GetMaxRewardedAd() const final;
-    std::string RequestTypeOf(const std::string& /*adUnitId*/) const final { return requestType; }
 
     bool ShouldRequest() const;
     void RefillIfDue();

@@ -150,6 +150,34 @@ TEST_P(PluginInterstitialTest, ATripAwayBeforeTheAdAppearsLeavesItToItsOwnCallba
     EXPECT_EQ(Events("interstitial_ad_impression", {"request_key"}), ShowKeys());
 }
 
+TEST_P(PluginInterstitialTest, TheCheckAfterOneResumeLeavesTheNextShowToItsOwnClose) {
+    StartSdkWith(WithFloors(GetParam().remote));
+    RearrangingPlugin plugin;
+    plugin.Treat("*", "hidden", RearrangingPlugin::Treatment::Hold);
+    AdManager::Initialize(config);
+    RunSeconds(1);
+    ASSERT_TRUE(ShowInterstitial());
+    CloseAdAfter(2);
+    plugin.Release();
+    RunFrames(3);
+    ASSERT_EQ(dismissals, 1);
+
+    // The second show begins before the check that the first one's resume has posted.
+    plugin.Treat("*", "hidden", RearrangingPlugin::Treatment::Hold);
+    ASSERT_TRUE(AdManager::ShowInterstitial("LevelEnd", {}, [this] { ++dismissals; }, 0));
+    RunFrames(3);
+    ASSERT_EQ(AdOnScreen(), "INTER");
+    CloseAdAfter(2);
+    // Past the first resume's check, and within the half second that the second one's close is given.
+    RunSeconds(0.35);
+    EXPECT_EQ(dismissals, 1) << "its close may still come by itself";
+    plugin.Release();
+    RunSeconds(1);
+    EXPECT_EQ(dismissals, 2);
+    EXPECT_FALSE(AdManager::IsAdShown());
+    EXPECT_EQ(Events("ad_result", {"request_key"}), ShowKeys());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ads, PluginInterstitialTest, Values(Csv7, Csv7_2, Csv7_3),
                          [](const TestParamInfo<Strategy>& strategy) {
                              std::string name = strategy.param.version;

@@ -2,6 +2,8 @@
 #include "sdk/ads/load_watch.h"
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -58,14 +60,27 @@ public:
         return timedOut;
     }
 
-    /// Every fill and failure answers a request of its own, which no other fill or failure answers.
+    /// The request key and the request type of each event of that name.
+    std::vector<std::pair<std::string, std::string>> KeysAndTypes(std::string_view name) const {
+        const Texts keys = Events(name, {"request_key"});
+        const Texts types = Events(name, {"request_type"});
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (size_t i = 0; i < keys.size(); ++i) pairs.emplace_back(keys[i], types[i]);
+        return pairs;
+    }
+
+    /// Every fill and failure answers a request of its own, which no other fill or failure answers, and
+    /// carries that request's type.
     void ExpectOneOutcomeForEachRequest() const {
-        std::map<std::string, int> outcomes;
-        for (const std::string& key : Events("ad_request", {"request_key"})) outcomes[key];
+        // The type of each request, and how many outcomes it has had.
+        std::map<std::string, std::pair<std::string, int>> requests;
+        for (const auto& [key, type] : KeysAndTypes("ad_request")) requests[key] = {type, 0};
         for (const std::string_view name : {"ad_filled", "ad_request_failed"}) {
-            for (const std::string& key : Events(name, {"request_key"})) {
-                ASSERT_TRUE(outcomes.contains(key)) << name << " of no request";
-                EXPECT_EQ(++outcomes[key], 1) << "a request with two outcomes";
+            for (const auto& [key, type] : KeysAndTypes(name)) {
+                ASSERT_TRUE(requests.contains(key)) << name << " of no request";
+                auto& [requestType, outcomes] = requests[key];
+                EXPECT_EQ(++outcomes, 1) << "a request with two outcomes";
+                EXPECT_EQ(type, requestType) << name << " with another request's type";
             }
         }
     }
@@ -160,9 +175,34 @@ TEST_P(EveryRewardedLoadTest, AFailureAfterTheRetryHasBegunKeepsOneChainOfRetrie
 
 INSTANTIATE_TEST_SUITE_P(Ads, EveryRewardedLoadTest, Values(Csv1, Csv3, Csv7, Csv8));
 
+/// A strategy with floors, and whether the floors fill.
+class FloorLoadTest : public LoadWatchTest, public WithParamInterface<std::tuple<Strategy, bool>> {};
+
+TEST_P(FloorLoadTest, AnswersOfLoadsThatOverlapCountEachUnderItsOwnRequest) {
+    const auto& [strategy, floorsFill] = GetParam();
+    // The base unit's next load begins while a floor's is still on its way.
+    StartAds(WithFloors(strategy.remote),
+             fmt::format(R"("*": {{"delay": 8, "fill": {}}}, "video": {{"delay": [0.3, 5], "fill": true}})",
+                         floorsFill));
+    WatchVideos(3);
+    RunSeconds(10);
+    ExpectOneOutcomeForEachRequest();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ads, FloorLoadTest, Combine(Values(Csv3, Csv7, Csv8), Bool()));
+
 /// The single-unit formats: whether it is the interstitial, else the app-open ad.
 class SingleUnitLoadTest : public LoadWatchTest, public WithParamInterface<bool> {
 public:
+    std::string_view Format() const { return GetParam() ? "INTER" : "APPOPEN"; }
+
+    /// `unitSettings` are the members of the unit's object in the scenario.
+    void StartUnit(std::string_view unitSettings) {
+        if (!GetParam()) config->SetAppOpenAdUnitId("open");
+        StartAds(GetParam() ? R"("ads_single_interstitial_test": true)" : "",
+                 fmt::format(R"("{}": {{{}}})", GetParam() ? "inter" : "open", unitSettings));
+    }
+
     bool Show() {
         if (GetParam()) return ShowInterstitial();
         const bool isStarted = AdManager::ShowAppOpenAd("Back", {}, [this] { ++dismissals; });
@@ -172,11 +212,8 @@ public:
 };
 
 TEST_P(SingleUnitLoadTest, ALostFailureCountsAfterAMinuteAndTheUnitLoadsAgain) {
-    const std::string_view format = GetParam() ? "INTER" : "APPOPEN";
-    const std::string unit = GetParam() ? "inter" : "open";
-    if (!GetParam()) config->SetAppOpenAdUnitId("open");
-    StartAds(GetParam() ? R"("ads_single_interstitial_test": true)" : "",
-             fmt::format(R"("{}": {{"fill": [false, true], "lose": ["loadFailed", ""]}})", unit));
+    const std::string_view format = Format();
+    StartUnit(R"("fill": [false, true], "lose": ["loadFailed", ""])");
     RunSeconds(LoadWatch::AnswerSeconds - 2);
     EXPECT_THAT(Requests(format), SizeIs(1));
     EXPECT_FALSE(Show());
@@ -190,6 +227,19 @@ TEST_P(SingleUnitLoadTest, ALostFailureCountsAfterAMinuteAndTheUnitLoadsAgain) {
     EXPECT_EQ(dismissals, 1);
     EXPECT_THAT(Requests(format), SizeIs(3)) << "loaded again after the close";
     ExpectOneOutcomeForEachRequest();
+}
+
+TEST_P(SingleUnitLoadTest, AFillThatComesBeforeTheRetryIsShownAndNotLoadedOver) {
+    StartUnit(R"("delay": [61, 0.3])");
+    RunSeconds(LoadWatch::AnswerSeconds + 5);
+    const Texts requests = Keys("ad_request", Format());
+    EXPECT_THAT(requests, SizeIs(1)) << "no retry over the ready ad";
+    EXPECT_EQ(Keys("ad_filled", Format()), requests);
+
+    ASSERT_TRUE(Show());
+    CloseAdAfter(2.5);
+    EXPECT_EQ(dismissals, 1);
+    EXPECT_THAT(Keys("ad_request", Format()), SizeIs(2)) << "loaded again after the close";
 }
 
 INSTANTIATE_TEST_SUITE_P(Ads, SingleUnitLoadTest, Bool(), [](const TestParamInfo<bool>& row) {
