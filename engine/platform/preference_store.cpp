@@ -6,6 +6,7 @@
 #include <climits>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -86,17 +87,26 @@ void RemoveWithCompanions(const std::string& file) {
     for (const std::string_view companion : Companions) fs::remove(file + std::string(companion), ignored);
 }
 
-/// Renames `from`, and then whatever SQLite keeps beside it, which the file is not whole without. False when
-/// the file itself stays where it is.
+/// Renames `from`, and then whatever SQLite keeps beside it, which the file is not whole without. False, with
+/// everything where it was, when any of them cannot be moved.
 bool MoveWithCompanions(const std::string& from, const std::string& to, std::error_code& error) {
     fs::rename(from, to, error);
     if (error) return false;
+    std::vector<std::string_view> moved;
     for (const std::string_view companion : Companions) {
         const std::string log = from + std::string(companion);
         if (!Exists(log)) continue;
-        std::error_code failed;
-        if (fs::rename(log, to + std::string(companion), failed); failed)
-            Console::LogError(fmt::format("{} cannot be moved beside {}: {}", log, to, failed.message()));
+        if (fs::rename(log, to + std::string(companion), error); !error) {
+            moved.push_back(companion);
+            continue;
+        }
+        Console::LogError(fmt::format("{} cannot be moved beside {}: {}", log, to, error.message()));
+        // A file parted from its log would be read without it, and the log taken by the next file here.
+        std::error_code ignored;
+        for (const std::string_view back : moved)
+            fs::rename(to + std::string(back), from + std::string(back), ignored);
+        fs::rename(to, from, ignored);
+        return false;
     }
     return true;
 }
@@ -232,7 +242,10 @@ void PreferenceStore::ReportFailure(std::string_view reason) {
 
 void PreferenceStore::Load() {
     std::error_code error;
-    if (fs::symlink_status(path_, error).type() == fs::file_type::not_found && !TakeNewLeftBehind()) return;
+    if (fs::symlink_status(path_, error).type() == fs::file_type::not_found) {
+        PutNewLeftBehindInPlace();
+        if (unreadable_ || !Exists(path_.string())) return;
+    }
     const fs::file_status status = fs::status(path_, error);
     // Writing through it would make a file that the next start may not find, if the link leads to one.
     if (status.type() == fs::file_type::not_found)
@@ -249,15 +262,21 @@ void PreferenceStore::Load() {
         Damage damage{failure.what(), read};
         // Written by a run that found this file damaged too, with all that it held, and cut short before it
         // could set this one aside.
-        if (auto left = ReadNewLeftBehind()) {
-            values_ = *std::move(left);
+        LeftBehind left = ReadNewLeftBehind();
+        if (left.state == LeftBehind::State::Unreadable) return RefuseForNewLeftBehind(left);
+        if (left.state == LeftBehind::State::Whole) {
+            values_ = std::move(left.values);
             damage.progressKept = Damaged()->progressKept;
         }
         StartAnew(damage);
         return;
     }
     // Beside a file that reads whole, a new one left by a run cut short is stale: the file here goes on.
-    if (Exists(new_.string())) {
+    const LeftBehind left = ReadNewLeftBehind();
+    if (left.state == LeftBehind::State::Unreadable) {
+        Console::LogWarning(fmt::format("{} is left from a run cut short, and cannot be read ({}); it stays",
+                                        new_.string(), left.reason));
+    } else if (left.state != LeftBehind::State::None) {
         Console::LogWarning(fmt::format("{} is left from a run cut short, beside a sound file; it is removed",
                                         new_.string()));
         RemoveWithCompanions(new_.string());
@@ -281,35 +300,59 @@ void PreferenceStore::ReadWhole(bool& read) {
     }
 }
 
-bool PreferenceStore::TakeNewLeftBehind() {
-    if (!Exists(new_.string()) || !ReadNewLeftBehind()) {
-        RemoveWithCompanions(new_.string());
-        return false;
+void PreferenceStore::PutNewLeftBehindInPlace() {
+    const LeftBehind left = ReadNewLeftBehind();
+    switch (left.state) {
+        case LeftBehind::State::None: return;
+        case LeftBehind::State::Unfinished: return RemoveWithCompanions(new_.string());
+        case LeftBehind::State::Unreadable: return RefuseForNewLeftBehind(left);
+        case LeftBehind::State::Whole: break;
+    }
+    // The run was cut short while it moved the damaged file aside: the logs that it had not moved yet would
+    // be taken for the new file's own.
+    const std::string aside = DamagedIn(left.values)->kept.string();
+    for (const std::string_view companion : Companions) {
+        const std::string log = path_.string() + std::string(companion);
+        if (!Exists(log)) continue;
+        std::error_code error = std::make_error_code(std::errc::file_exists);
+        if (!Exists(aside + std::string(companion))) fs::rename(log, aside + std::string(companion), error);
+        if (error)
+            return Refuse(CauseOf(error.value()),
+                          fmt::format("{} cannot be moved beside {}: {}", log, aside, error.message()));
     }
     std::error_code error;
-    fs::rename(new_, path_, error);
-    if (error) {
-        // Played on afresh, the run would leave the progress in a file that the next start removes.
-        Refuse(CauseOf(error.value()),
-               fmt::format("{} cannot take its place: {}", new_.string(), error.message()));
-        return true;
-    }
+    // Played on afresh, the run would leave the progress in a file that the next start removes.
+    if (fs::rename(new_, path_, error); error)
+        return Refuse(CauseOf(error.value()),
+                      fmt::format("{} cannot take its place: {}", new_.string(), error.message()));
     Console::LogWarning(fmt::format(
         "{} is put in place of the damaged file that a run cut short had set aside", new_.string()));
-    return true;
 }
 
-std::optional<PreferenceMap> PreferenceStore::ReadNewLeftBehind() const {
+PreferenceStore::LeftBehind PreferenceStore::ReadNewLeftBehind() const {
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(new_, error).type();
+    if (type == fs::file_type::not_found) return {};
     // It has a log until it is whole, and it is written with the notice in the same transaction as the rest.
-    if (!Exists(new_.string()) || HasCompanion(new_.string())) return std::nullopt;
+    if (type != fs::file_type::regular || HasCompanion(new_.string())) return {LeftBehind::State::Unfinished};
     try {
         PreferenceFile reader(new_, PreferenceFile::Access::ReadOnly);
         PreferenceMap values = reader.ReadAll();
         reader.CheckWhole();
-        if (DamagedIn(values)) return values;
-    } catch (const PreferenceFileError&) {
+        if (!DamagedIn(values)) return {LeftBehind::State::Unfinished};
+        return {LeftBehind::State::Whole, std::move(values)};
+    } catch (const PreferenceFileError& failure) {
+        // It may hold all that the run had; only a start that can read it decides.
+        return {LeftBehind::State::Unreadable,
+                {},
+                failure.what(),
+                failure.IsDamaged() ? SaveOutOfReach::Cause::Other : CauseOf(failure.SystemError())};
     }
-    return std::nullopt;
+}
+
+void PreferenceStore::RefuseForNewLeftBehind(const LeftBehind& left) {
+    Refuse(left.cause, fmt::format("{}, which a run cut short left in its place, cannot be read: {}",
+                                   new_.string(), left.reason));
 }
 
 void PreferenceStore::Refuse(SaveOutOfReach::Cause cause, std::string_view reason) {
@@ -324,11 +367,14 @@ bool PreferenceStore::StartAnew(const Damage& damage) {
     file_.reset();
     damagedInPlace_ = damage;
     unsynced_.clear();
-    for (const auto& [key, value] : values_) changed_.insert(key);
     const std::string aside = FreeAsideName(path_);
+    // A notice still owed is of progress that may be the player's own, which a fresh start lost already.
+    const std::optional<KeptDamagedSave> owed = Damaged();
+    const bool progressKept = damage.progressKept && (!owed || owed->progressKept);
     PreferenceMap values = values_;
     values.insert_or_assign(std::string(DamagedKeptKey), aside);
-    values.insert_or_assign(std::string(DamagedProgressKey), damage.progressKept ? 1 : 0);
+    values.insert_or_assign(std::string(DamagedProgressKey), progressKept ? 1 : 0);
+    for (const auto& [key, value] : values) changed_.insert(key);
     if (!WriteNew(values, damage.reason)) return false;
 
     std::error_code error;
@@ -342,8 +388,16 @@ bool PreferenceStore::StartAnew(const Damage& damage) {
         Console::LogError(
             fmt::format("{} cannot take the place of the damaged file: {}", new_.string(), error.message()));
         std::error_code back;
-        if (MoveWithCompanions(aside, path_.string(), back)) RemoveWithCompanions(new_.string());
-        return false;
+        if (MoveWithCompanions(aside, path_.string(), back)) {
+            RemoveWithCompanions(new_.string());
+            return false;
+        }
+        // The damaged file is aside and the new one whole beside it, as a run cut short there leaves them,
+        // and the next start puts it in place; until then, the next save writes everything to a file by the
+        // save's own name.
+        Console::LogError(fmt::format("{} cannot be put back either: {}", aside, back.message()));
+    } else {
+        changed_.clear();
     }
     // Were the renames lost, the next start would find the damaged file again, with the new one whole beside
     // it.
@@ -353,12 +407,16 @@ bool PreferenceStore::StartAnew(const Damage& damage) {
     Console::LogError(
         fmt::format("{} is damaged ({}); it is set aside as {}", path_.string(), damage.reason, aside));
     values_ = std::move(values);
-    changed_.clear();
     damagedInPlace_.reset();
     return true;
 }
 
 bool PreferenceStore::WriteNew(const PreferenceMap& values, const std::string& damage) {
+    if (const LeftBehind left = ReadNewLeftBehind(); left.state == LeftBehind::State::Unreadable) {
+        Console::LogError(fmt::format("{} is damaged ({}); {} is in the way, and cannot be read: {}",
+                                      path_.string(), damage, new_.string(), left.reason));
+        return false;
+    }
     // What a run cut short left of it would be taken for a part of the new one.
     RemoveWithCompanions(new_.string());
     try {

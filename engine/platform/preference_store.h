@@ -105,11 +105,27 @@ private:
     /// Leaves `file_` open for writing when the file can be written.
     void ReadWhole(bool& read);
     void Refuse(SaveOutOfReach::Cause cause, std::string_view reason);
-    /// Puts in place of a missing file the new one that a run cut short left whole. False when there is none,
-    /// and the file stays missing.
-    bool TakeNewLeftBehind();
-    /// The values of the new file that a run cut short left whole beside the damaged one, if there is one.
-    std::optional<PreferenceMap> ReadNewLeftBehind() const;
+    /// What a run cut short may have left of the new file that takes a damaged one's place.
+    struct LeftBehind {
+        enum class State {
+            None,
+            /// Cut short while it was written: it has a log still, or lacks the notice written with the rest.
+            Unfinished,
+            /// All that the run held, with the notice.
+            Whole,
+            /// It may be whole, but this start cannot tell.
+            Unreadable,
+        };
+        State state = State::None;
+        PreferenceMap values;
+        std::string reason;
+        SaveOutOfReach::Cause cause = SaveOutOfReach::Cause::Other;
+    };
+    LeftBehind ReadNewLeftBehind() const;
+    /// Where no file is, puts in its place the new one that a run cut short left whole, and refuses the start
+    /// when that cannot be done.
+    void PutNewLeftBehindInPlace();
+    void RefuseForNewLeftBehind(const LeftBehind& left);
     /// Sets the damaged file aside once everything held is whole in the new one. False when the damaged file
     /// stays where it is, and everything held is marked changed for the next flush to try again.
     bool StartAnew(const Damage& damage);

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
@@ -356,20 +357,27 @@ TEST_F(PreferencesTest, ADamagedFileStaysWhereItIsUntilANewOneHoldsEverything) {
 
 TEST_F(PreferencesTest, TheNewFileThatARunCutShortLeftIsTakenOnlyInPlaceOfNoneOrADamagedOne) {
     enum class There { Nothing, Sound, Damaged };
+    enum class NewFile { Whole, Unfinished, Unreadable };
     struct Case {
         std::string_view name;
         There there;
-        bool newFileWhole;
+        NewFile newFile;
         /// What the start finds.
         std::optional<int> level;
         std::optional<bool> toldProgressKept;
+        /// Of the damaged file, which the run had set aside without it.
+        bool logLeft = false;
     };
     for (const Case& left : {
-             Case{"SetAside", There::Nothing, true, 5, true},
-             Case{"BesideASoundFile", There::Sound, true, 3, std::nullopt},
-             Case{"NotYetSetAside", There::Damaged, true, 5, true},
-             Case{"Unfinished", There::Damaged, false, std::nullopt, false},
-             Case{"UnfinishedAlone", There::Nothing, false, std::nullopt, std::nullopt},
+             Case{"SetAside", There::Nothing, NewFile::Whole, 5, true},
+             Case{"SetAsideWithoutItsLog", There::Nothing, NewFile::Whole, 5, true, true},
+             Case{"BesideASoundFile", There::Sound, NewFile::Whole, 3, std::nullopt},
+             Case{"NotYetSetAside", There::Damaged, NewFile::Whole, 5, true},
+             Case{"Unfinished", There::Damaged, NewFile::Unfinished, std::nullopt, false},
+             Case{"UnfinishedAlone", There::Nothing, NewFile::Unfinished, std::nullopt, std::nullopt},
+             Case{"UnreadableAlone", There::Nothing, NewFile::Unreadable, std::nullopt, std::nullopt},
+             Case{"UnreadableBesideADamagedFile", There::Damaged, NewFile::Unreadable, std::nullopt,
+                  std::nullopt},
          }) {
         SCOPED_TRACE(left.name);
         const fs::path directory = dataDir.Path() / left.name;
@@ -392,8 +400,12 @@ TEST_F(PreferencesTest, TheNewFileThatARunCutShortLeftIsTakenOnlyInPlaceOfNoneOr
         }
         if (left.there == There::Nothing) fs::rename(save, aside);
         if (left.there == There::Damaged) std::ofstream(save) << std::string(500, 'x');
+        if (left.logLeft) std::ofstream(save.string() + "-wal") << "the damaged file's";
         // Its log is there until it is whole.
-        if (!left.newFileWhole) std::ofstream(newFile.string() + "-wal") << "unfinished";
+        if (left.newFile == NewFile::Unfinished) std::ofstream(newFile.string() + "-wal") << "unfinished";
+        // As one that this start has no permission to read: it may hold everything.
+        if (left.newFile == NewFile::Unreadable) std::ofstream(newFile) << std::string(500, 'y');
+        const std::string found = ReadFile(save);
 
         const PreferenceStore store(directory);
         const auto level = store.Values().find("level");
@@ -402,12 +414,50 @@ TEST_F(PreferencesTest, TheNewFileThatARunCutShortLeftIsTakenOnlyInPlaceOfNoneOr
         EXPECT_EQ(store.Damaged(), left.toldProgressKept
                                        ? std::optional(KeptDamagedSave{aside, *left.toldProgressKept})
                                        : std::nullopt);
-        if (left.there == There::Damaged) {
+        if (left.there == There::Damaged && left.newFile != NewFile::Unreadable) {
             EXPECT_EQ(fs::file_size(aside), 500);
         }
-        EXPECT_FALSE(fs::exists(newFile));
         EXPECT_FALSE(fs::exists(newFile.string() + "-wal"));
+        if (left.logLeft) {
+            EXPECT_EQ(ReadFile(aside + "-wal"), "the damaged file's") << "not taken for the new file's own";
+        }
+        if (left.newFile == NewFile::Unreadable) {
+            EXPECT_TRUE(store.Unreadable()) << "nothing is saved until a start can read it";
+            EXPECT_EQ(ReadFile(newFile), std::string(500, 'y'));
+            EXPECT_EQ(ReadFile(save), found);
+        } else {
+            EXPECT_FALSE(store.Unreadable());
+            EXPECT_FALSE(fs::exists(newFile));
+        }
     }
+}
+
+TEST_F(PreferencesTest, AFreshStartStillToBeToldOfIsNotToldAsProgressKeptWhenItsFileIsDamagedAgain) {
+    engine.reset();
+    const fs::path save = dataDir.Path() / "preferences.db";
+    const std::string earlier = save.string() + ".damaged";
+    std::ofstream(earlier) << "the player's own progress";
+    // As a write finds it: every value reads, and none can be written.
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &database), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(database,
+                           fmt::format("CREATE VIEW preferences (key, value) AS SELECT 'level', 1 "
+                                       "UNION ALL SELECT 'DamagedSaveKept', '{}' "
+                                       "UNION ALL SELECT 'DamagedSaveProgressKept', 0",
+                                       earlier)
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    RestartEngine();
+    ASSERT_EQ(Preferences::DamagedSave(), (KeptDamagedSave{earlier, /*progressKept=*/false}));
+
+    Preferences::SetInt("level", 2);
+    Preferences::Save();
+    EXPECT_EQ(Preferences::DamagedSave(),
+              (KeptDamagedSave{save.string() + ".damaged-2", /*progressKept=*/false}));
+    EXPECT_EQ(ReadFile(earlier), "the player's own progress");
+    EXPECT_EQ(OnDisk().at("level"), PreferenceValue(2));
 }
 
 TEST_F(PreferencesTest, TheBytesOfADamagedFileAreSetAsideAsTheyWereFound) {
