@@ -263,7 +263,7 @@ void PreferenceStore::Load() {
         // Written by a run that found this file damaged too, with all that it held, and cut short before it
         // could set this one aside.
         LeftBehind left = ReadNewLeftBehind();
-        if (left.state == LeftBehind::State::Unreadable) return RefuseForNewLeftBehind(left);
+        if (left.state == LeftBehind::State::OutOfReach) return RefuseForNewLeftBehind(left);
         if (left.state == LeftBehind::State::Whole) {
             values_ = std::move(left.values);
             damage.progressKept = Damaged()->progressKept;
@@ -273,9 +273,11 @@ void PreferenceStore::Load() {
     }
     // Beside a file that reads whole, a new one left by a run cut short is stale: the file here goes on.
     const LeftBehind left = ReadNewLeftBehind();
-    if (left.state == LeftBehind::State::Unreadable) {
+    if (left.state == LeftBehind::State::OutOfReach) {
         Console::LogWarning(fmt::format("{} is left from a run cut short, and cannot be read ({}); it stays",
                                         new_.string(), left.reason));
+    } else if (left.state == LeftBehind::State::Damaged) {
+        SetAsideNewLeftBehind();
     } else if (left.state != LeftBehind::State::None) {
         Console::LogWarning(fmt::format("{} is left from a run cut short, beside a sound file; it is removed",
                                         new_.string()));
@@ -305,13 +307,19 @@ void PreferenceStore::PutNewLeftBehindInPlace() {
     switch (left.state) {
         case LeftBehind::State::None: return;
         case LeftBehind::State::Unfinished: return RemoveWithCompanions(new_.string());
-        case LeftBehind::State::Unreadable: return RefuseForNewLeftBehind(left);
+        case LeftBehind::State::OutOfReach: return RefuseForNewLeftBehind(left);
+        // Taken for the save that it is, and found damaged.
+        case LeftBehind::State::Damaged:
         case LeftBehind::State::Whole: break;
     }
     // The run was cut short while it moved the damaged file aside: the logs that it had not moved yet would
     // be taken for the new file's own.
-    const std::string aside = DamagedIn(left.values)->kept.string();
+    // Named by its place beside the file, as the folder may have moved since.
+    const std::string aside = left.state == LeftBehind::State::Whole
+                                  ? (path_.parent_path() / DamagedIn(left.values)->kept.filename()).string()
+                                  : std::string();
     for (const std::string_view companion : Companions) {
+        if (aside.empty()) break;
         const std::string log = path_.string() + std::string(companion);
         if (!Exists(log)) continue;
         std::error_code error = std::make_error_code(std::errc::file_exists);
@@ -342,12 +350,23 @@ PreferenceStore::LeftBehind PreferenceStore::ReadNewLeftBehind() const {
         if (!DamagedIn(values)) return {LeftBehind::State::Unfinished};
         return {LeftBehind::State::Whole, std::move(values)};
     } catch (const PreferenceFileError& failure) {
+        if (failure.IsDamaged()) return {LeftBehind::State::Damaged, {}, failure.what()};
         // It may hold all that the run had; only a start that can read it decides.
-        return {LeftBehind::State::Unreadable,
-                {},
-                failure.what(),
-                failure.IsDamaged() ? SaveOutOfReach::Cause::Other : CauseOf(failure.SystemError())};
+        return {LeftBehind::State::OutOfReach, {}, failure.what(), CauseOf(failure.SystemError())};
     }
+}
+
+bool PreferenceStore::SetAsideNewLeftBehind() {
+    const std::string aside = FreeAsideName(path_);
+    std::error_code error;
+    if (!MoveWithCompanions(new_.string(), aside, error)) {
+        Console::LogError(fmt::format("{}, left damaged by a run cut short, cannot be set aside: {}",
+                                      new_.string(), error.message()));
+        return false;
+    }
+    Console::LogError(
+        fmt::format("{}, left damaged by a run cut short, is set aside as {}", new_.string(), aside));
+    return true;
 }
 
 void PreferenceStore::RefuseForNewLeftBehind(const LeftBehind& left) {
@@ -367,31 +386,41 @@ bool PreferenceStore::StartAnew(const Damage& damage) {
     file_.reset();
     damagedInPlace_ = damage;
     unsynced_.clear();
+    const LeftBehind left = ReadNewLeftBehind();
+    if (left.state == LeftBehind::State::OutOfReach) {
+        Console::LogError(fmt::format("{} is damaged ({}); {} is in the way, and cannot be read: {}",
+                                      path_.string(), damage.reason, new_.string(), left.reason));
+        return false;
+    }
+    if (left.state == LeftBehind::State::Damaged && !SetAsideNewLeftBehind()) return false;
     const std::string aside = FreeAsideName(path_);
     // A notice still owed is of progress that may be the player's own, which a fresh start lost already.
     const std::optional<KeptDamagedSave> owed = Damaged();
-    const bool progressKept = damage.progressKept && (!owed || owed->progressKept);
+    // A run cut short left all that is held, under the name chosen for the damaged file: only the moves are
+    // left to do, and no write that a full disk could fail.
+    const bool isWritten = left.state == LeftBehind::State::Whole && left.values == values_ && owed &&
+                           owed->kept == fs::path(aside);
     PreferenceMap values = values_;
-    values.insert_or_assign(std::string(DamagedKeptKey), aside);
-    values.insert_or_assign(std::string(DamagedProgressKey), progressKept ? 1 : 0);
+    if (!isWritten) {
+        values.insert_or_assign(std::string(DamagedKeptKey), aside);
+        values.insert_or_assign(std::string(DamagedProgressKey),
+                                damage.progressKept && (!owed || owed->progressKept) ? 1 : 0);
+    }
     for (const auto& [key, value] : values) changed_.insert(key);
-    if (!WriteNew(values, damage.reason)) return false;
+    if (!isWritten && !WriteNew(values, damage.reason)) return false;
 
     std::error_code error;
     if (!MoveWithCompanions(path_.string(), aside, error)) {
+        // The new file stays whole beside it, for the next start.
         Console::LogError(fmt::format("{} is damaged ({}); it cannot be set aside: {}", path_.string(),
                                       damage.reason, error.message()));
-        RemoveWithCompanions(new_.string());
         return false;
     }
     if (fs::rename(new_, path_, error); error) {
         Console::LogError(
             fmt::format("{} cannot take the place of the damaged file: {}", new_.string(), error.message()));
         std::error_code back;
-        if (MoveWithCompanions(aside, path_.string(), back)) {
-            RemoveWithCompanions(new_.string());
-            return false;
-        }
+        if (MoveWithCompanions(aside, path_.string(), back)) return false;
         // The damaged file is aside and the new one whole beside it, as a run cut short there leaves them,
         // and the next start puts it in place; until then, the next save writes everything to a file by the
         // save's own name.
@@ -412,11 +441,6 @@ bool PreferenceStore::StartAnew(const Damage& damage) {
 }
 
 bool PreferenceStore::WriteNew(const PreferenceMap& values, const std::string& damage) {
-    if (const LeftBehind left = ReadNewLeftBehind(); left.state == LeftBehind::State::Unreadable) {
-        Console::LogError(fmt::format("{} is damaged ({}); {} is in the way, and cannot be read: {}",
-                                      path_.string(), damage, new_.string(), left.reason));
-        return false;
-    }
     // What a run cut short left of it would be taken for a part of the new one.
     RemoveWithCompanions(new_.string());
     try {

@@ -113,8 +113,10 @@ private:
             Unfinished,
             /// All that the run held, with the notice.
             Whole,
+            /// Found damaged: set aside as a damaged save is.
+            Damaged,
             /// It may be whole, but this start cannot tell.
-            Unreadable,
+            OutOfReach,
         };
         State state = State::None;
         PreferenceMap values;
@@ -125,6 +127,8 @@ private:
     /// Where no file is, puts in its place the new one that a run cut short left whole, and refuses the start
     /// when that cannot be done.
     void PutNewLeftBehindInPlace();
+    /// Keeps a new file found damaged as a damaged save is kept. False when it stays where it is.
+    bool SetAsideNewLeftBehind();
     void RefuseForNewLeftBehind(const LeftBehind& left);
     /// Sets the damaged file aside once everything held is whole in the new one. False when the damaged file
     /// stays where it is, and everything held is marked changed for the next flush to try again.

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <iterator>
@@ -357,7 +358,7 @@ TEST_F(PreferencesTest, ADamagedFileStaysWhereItIsUntilANewOneHoldsEverything) {
 
 TEST_F(PreferencesTest, TheNewFileThatARunCutShortLeftIsTakenOnlyInPlaceOfNoneOrADamagedOne) {
     enum class There { Nothing, Sound, Damaged };
-    enum class NewFile { Whole, Unfinished, Unreadable };
+    enum class NewFile { Whole, Unfinished, Damaged };
     struct Case {
         std::string_view name;
         There there;
@@ -365,19 +366,25 @@ TEST_F(PreferencesTest, TheNewFileThatARunCutShortLeftIsTakenOnlyInPlaceOfNoneOr
         /// What the start finds.
         std::optional<int> level;
         std::optional<bool> toldProgressKept;
+        /// Where the notice says the damaged file is kept.
+        std::string_view keptAs = ".damaged";
         /// Of the damaged file, which the run had set aside without it.
         bool logLeft = false;
+        bool fullDisk = false;
     };
     for (const Case& left : {
              Case{"SetAside", There::Nothing, NewFile::Whole, 5, true},
-             Case{"SetAsideWithoutItsLog", There::Nothing, NewFile::Whole, 5, true, true},
+             Case{"SetAsideWithoutItsLog", There::Nothing, NewFile::Whole, 5, true, ".damaged", true},
              Case{"BesideASoundFile", There::Sound, NewFile::Whole, 3, std::nullopt},
              Case{"NotYetSetAside", There::Damaged, NewFile::Whole, 5, true},
+             Case{"NotYetSetAsideOnAFullDisk", There::Damaged, NewFile::Whole, 5, true, ".damaged", false,
+                  true},
              Case{"Unfinished", There::Damaged, NewFile::Unfinished, std::nullopt, false},
              Case{"UnfinishedAlone", There::Nothing, NewFile::Unfinished, std::nullopt, std::nullopt},
-             Case{"UnreadableAlone", There::Nothing, NewFile::Unreadable, std::nullopt, std::nullopt},
-             Case{"UnreadableBesideADamagedFile", There::Damaged, NewFile::Unreadable, std::nullopt,
-                  std::nullopt},
+             Case{"DamagedAlone", There::Nothing, NewFile::Damaged, std::nullopt, false, ".damaged-2"},
+             Case{"DamagedBesideADamagedFile", There::Damaged, NewFile::Damaged, std::nullopt, false,
+                  ".damaged-2"},
+             Case{"DamagedBesideASoundFile", There::Sound, NewFile::Damaged, 3, std::nullopt},
          }) {
         SCOPED_TRACE(left.name);
         const fs::path directory = dataDir.Path() / left.name;
@@ -403,32 +410,35 @@ TEST_F(PreferencesTest, TheNewFileThatARunCutShortLeftIsTakenOnlyInPlaceOfNoneOr
         if (left.logLeft) std::ofstream(save.string() + "-wal") << "the damaged file's";
         // Its log is there until it is whole.
         if (left.newFile == NewFile::Unfinished) std::ofstream(newFile.string() + "-wal") << "unfinished";
-        // As one that this start has no permission to read: it may hold everything.
-        if (left.newFile == NewFile::Unreadable) std::ofstream(newFile) << std::string(500, 'y');
-        const std::string found = ReadFile(save);
+        const std::string damagedNewFile(500, 'y');
+        if (left.newFile == NewFile::Damaged) std::ofstream(newFile) << damagedNewFile;
 
+        std::optional<FullDisk> full;
+        if (left.fullDisk) full.emplace();
         const PreferenceStore store(directory);
+        full.reset();
         const auto level = store.Values().find("level");
         EXPECT_EQ(level == store.Values().end() ? std::nullopt : std::optional(level->second),
                   left.level ? std::optional<PreferenceValue>(*left.level) : std::nullopt);
-        EXPECT_EQ(store.Damaged(), left.toldProgressKept
-                                       ? std::optional(KeptDamagedSave{aside, *left.toldProgressKept})
-                                       : std::nullopt);
-        if (left.there == There::Damaged && left.newFile != NewFile::Unreadable) {
-            EXPECT_EQ(fs::file_size(aside), 500);
+        EXPECT_EQ(store.Damaged(), left.toldProgressKept ? std::optional(KeptDamagedSave{
+                                                               save.string() + std::string(left.keptAs),
+                                                               *left.toldProgressKept})
+                                                         : std::nullopt);
+        EXPECT_FALSE(store.Unreadable());
+        if (left.there == There::Damaged) {
+            EXPECT_EQ(ReadFile(save.string() + std::string(left.keptAs)).size(), 500);
         }
-        EXPECT_FALSE(fs::exists(newFile.string() + "-wal"));
         if (left.logLeft) {
             EXPECT_EQ(ReadFile(aside + "-wal"), "the damaged file's") << "not taken for the new file's own";
         }
-        if (left.newFile == NewFile::Unreadable) {
-            EXPECT_TRUE(store.Unreadable()) << "nothing is saved until a start can read it";
-            EXPECT_EQ(ReadFile(newFile), std::string(500, 'y'));
-            EXPECT_EQ(ReadFile(save), found);
-        } else {
-            EXPECT_FALSE(store.Unreadable());
-            EXPECT_FALSE(fs::exists(newFile));
+        if (left.newFile == NewFile::Damaged) {
+            const auto kept = fs::directory_iterator(directory);
+            EXPECT_TRUE(std::ranges::any_of(kept, [&](const fs::directory_entry& file) {
+                return ReadFile(file.path()) == damagedNewFile;
+            })) << "kept as a damaged save is";
         }
+        EXPECT_FALSE(fs::exists(newFile));
+        EXPECT_FALSE(fs::exists(newFile.string() + "-wal"));
     }
 }
 
