@@ -208,7 +208,8 @@ void PreferenceStore::Flush() {
 }
 
 void PreferenceStore::StartAnewAndTell(const Damage& damage) {
-    if (!StartAnew(damage)) return ReportFailure("the damaged file there could not be set aside");
+    if (!StartAnew(damage, ReadNewLeftBehind()))
+        return ReportFailure("the damaged file there could not be set aside");
     Hold();
     const ScopeExit release([this] { Release(); });
     setAside.Raise();
@@ -262,13 +263,13 @@ void PreferenceStore::Load() {
         Damage damage{failure.what(), read};
         // Written by a run that found this file damaged too, with all that it held, and cut short before it
         // could set this one aside.
-        LeftBehind left = ReadNewLeftBehind();
+        const LeftBehind left = ReadNewLeftBehind();
         if (left.state == LeftBehind::State::OutOfReach) return RefuseForNewLeftBehind(left);
         if (left.state == LeftBehind::State::Whole) {
-            values_ = std::move(left.values);
+            values_ = left.values;
             damage.progressKept = Damaged()->progressKept;
         }
-        StartAnew(damage);
+        StartAnew(damage, left);
         return;
     }
     // Beside a file that reads whole, a new one left by a run cut short is stale: the file here goes on.
@@ -313,20 +314,20 @@ void PreferenceStore::PutNewLeftBehindInPlace() {
         case LeftBehind::State::Whole: break;
     }
     // The run was cut short while it moved the damaged file aside: the logs that it had not moved yet would
-    // be taken for the new file's own.
-    // Named by its place beside the file, as the folder may have moved since.
-    const std::string aside = left.state == LeftBehind::State::Whole
-                                  ? (path_.parent_path() / DamagedIn(left.values)->kept.filename()).string()
-                                  : std::string();
-    for (const std::string_view companion : Companions) {
-        if (aside.empty()) break;
-        const std::string log = path_.string() + std::string(companion);
-        if (!Exists(log)) continue;
-        std::error_code error = std::make_error_code(std::errc::file_exists);
-        if (!Exists(aside + std::string(companion))) fs::rename(log, aside + std::string(companion), error);
-        if (error)
-            return Refuse(CauseOf(error.value()),
-                          fmt::format("{} cannot be moved beside {}: {}", log, aside, error.message()));
+    // be taken for the new file's own. They go beside it, named by its place beside the file, as the folder
+    // may have moved since.
+    if (left.state == LeftBehind::State::Whole) {
+        const std::string aside = (path_.parent_path() / DamagedIn(left.values)->kept.filename()).string();
+        for (const std::string_view companion : Companions) {
+            const std::string log = path_.string() + std::string(companion);
+            if (!Exists(log)) continue;
+            std::error_code error = std::make_error_code(std::errc::file_exists);
+            if (!Exists(aside + std::string(companion)))
+                fs::rename(log, aside + std::string(companion), error);
+            if (error)
+                return Refuse(CauseOf(error.value()),
+                              fmt::format("{} cannot be moved beside {}: {}", log, aside, error.message()));
+        }
     }
     std::error_code error;
     // Played on afresh, the run would leave the progress in a file that the next start removes.
@@ -382,11 +383,10 @@ void PreferenceStore::Refuse(SaveOutOfReach::Cause cause, std::string_view reaso
                     path_.string(), reason));
 }
 
-bool PreferenceStore::StartAnew(const Damage& damage) {
+bool PreferenceStore::StartAnew(const Damage& damage, const LeftBehind& left) {
     file_.reset();
     damagedInPlace_ = damage;
     unsynced_.clear();
-    const LeftBehind left = ReadNewLeftBehind();
     if (left.state == LeftBehind::State::OutOfReach) {
         Console::LogError(fmt::format("{} is damaged ({}); {} is in the way, and cannot be read: {}",
                                       path_.string(), damage.reason, new_.string(), left.reason));

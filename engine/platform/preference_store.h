@@ -130,9 +130,10 @@ private:
     /// Keeps a new file found damaged as a damaged save is kept. False when it stays where it is.
     bool SetAsideNewLeftBehind();
     void RefuseForNewLeftBehind(const LeftBehind& left);
-    /// Sets the damaged file aside once everything held is whole in the new one. False when the damaged file
-    /// stays where it is, and everything held is marked changed for the next flush to try again.
-    bool StartAnew(const Damage& damage);
+    /// Sets the damaged file aside once everything held is whole in the new one, which `left`, as read just
+    /// now, may be already. False when the damaged file stays where it is, and everything held is marked
+    /// changed for the next flush to try again.
+    bool StartAnew(const Damage& damage, const LeftBehind& left);
     void StartAnewAndTell(const Damage& damage);
     /// False, and nothing left of it, when the new file cannot be made whole.
     bool WriteNew(const PreferenceMap& values, const std::string& damage);
