@@ -76,8 +76,7 @@ PreferenceMap PeekPreferences(const fs::path& dataDir) {
 }
 
 std::string TextIn(const PreferenceMap& preferences, std::string_view key) {
-    const auto found = preferences.find(key);
-    const auto* text = found == preferences.end() ? nullptr : std::get_if<std::string>(&found->second);
+    const std::string* text = ValueIn<std::string>(preferences, key);
     return text ? *text : "";
 }
 

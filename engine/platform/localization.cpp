@@ -96,8 +96,7 @@ void Localization::SetLanguageAndCode(std::string_view name, std::string_view co
 }
 
 std::string Localization::RememberedLanguage(const PreferenceMap& preferences) {
-    const auto found = preferences.find(RememberedLanguageKey);
-    const auto* name = found == preferences.end() ? nullptr : std::get_if<std::string>(&found->second);
+    const std::string* name = ValueIn<std::string>(preferences, RememberedLanguageKey);
     return name ? *name : "";
 }
 

@@ -9,6 +9,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/platform/database_name.h"
@@ -22,6 +23,13 @@ namespace brightmere {
 using PreferenceValue = std::variant<int, float, std::string>;
 using PreferenceMap = std::map<std::string, PreferenceValue, std::less<>>;
 using PreferenceKeys = std::set<std::string, std::less<>>;
+
+/// The value of `key` when `values` has it, and of that kind; else null.
+template <class Value>
+const Value* ValueIn(const PreferenceMap& values, std::string_view key) {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : std::get_if<Value>(&found->second);
+}
 
 class PreferenceFileError : public std::runtime_error {
 public:

@@ -67,11 +67,10 @@ bool IsTaken(const std::string& name) {
 }
 
 std::optional<KeptDamagedSave> DamagedIn(const PreferenceMap& values) {
-    const auto kept = values.find(DamagedKeptKey);
-    const auto* path = kept == values.end() ? nullptr : std::get_if<std::string>(&kept->second);
+    const std::string* path = ValueIn<std::string>(values, DamagedKeptKey);
     if (!path) return std::nullopt;
-    const auto progress = values.find(DamagedProgressKey);
-    return KeptDamagedSave{*path, progress != values.end() && progress->second == PreferenceValue(1)};
+    const int* progress = ValueIn<int>(values, DamagedProgressKey);
+    return KeptDamagedSave{*path, progress && *progress == 1};
 }
 
 std::string FreeAsideName(const fs::path& file) {

@@ -12,8 +12,7 @@ PreferenceStore& Store() {
 
 template <class Value>
 Value Get(std::string_view key, Value defaultValue) {
-    const auto found = Store().Values().find(key);
-    const Value* value = found == Store().Values().end() ? nullptr : std::get_if<Value>(&found->second);
+    const Value* value = ValueIn<Value>(Store().Values(), key);
     return value ? *value : defaultValue;
 }
 
